@@ -19,6 +19,7 @@
 #include "bPZ_ImagemDBZelnar.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
 #include "mDM_LoadImages.h"
@@ -49,6 +50,7 @@
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
 #include "boletoimpressao/forms/TfRel_BoletoModelo.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
+#include "mensagens/forms/RegistrarFormulariosMessaging.h"
 #include "pedido/forms/RegistrarFormulariosPedido.h"
 #include "pedido/uTRegrasVenda.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
@@ -223,6 +225,7 @@ void RegistrarFormularios()
     RegistrarFormulariosCobranca();
     RegistrarFormulariosCompras();
     RegistrarFormulariosImpressao();
+    RegistrarFormulariosMessaging();
     RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();

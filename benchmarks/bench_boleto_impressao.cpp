@@ -87,6 +87,9 @@ ZELNAR_BENCHMARK(BM_BoletoRegistro10k)->Unit(benchmark::kMillisecond)->Iteration
 
 }  // namespace
 
+// The boleto component's figures (bench_boleto_componente.cpp).
+void FigurasBoletoComponente(const ZelnarBench::TColetorMediana &AColetor);
+
 int main(int argc, char **argv)
 {
     // The report engine lays text out with the GUI's fonts.
@@ -104,5 +107,6 @@ int main(int argc, char **argv)
                                    "boleto_pdf_sem_relatorio_1000_vs_orcamento", 4000);
     ZelnarBench::FiguraNoOrcamento("boleto_registro_10k", lColetor.Tempos.value(QStringLiteral("BM_BoletoRegistro10k")),
                                    "ms", 1, "boleto_registro_10k_vs_orcamento", 300);
+    FigurasBoletoComponente(lColetor);
     return ZelnarBench::Resultado();
 }

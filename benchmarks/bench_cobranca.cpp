@@ -1,6 +1,6 @@
 // Boleto settings and records: full settings documents written and read back, the
 // configuration loader over a batch, and bank answers logged per instalment.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 
 #include <memory>
@@ -157,7 +157,10 @@ void FigurasBoleto(const BenchPrograma::TTempo &T);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication lApp(argc, argv);
+    // The dynamic boleto layout's PDF lays text out with the GUI's fonts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication lApp(argc, argv);
     InicializarZelnarCore();
     // The credentials key of a benchmark run, as the tests use: an installation sets its own.
     if (qEnvironmentVariableIsEmpty("ZELNAR_CHAVE_CREDENCIAIS"))

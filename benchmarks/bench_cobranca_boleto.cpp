@@ -1,7 +1,8 @@
 // Boleto generation: one batch of 1,000 ticked instalments with its items, the instalments'
 // boleto data, the nosso números and the remittance file (printing off), and the instalment
-// list over 10,000 open boletos.
+// list over 10,000 open boletos, and 100 boletos printed to PDF through the shipped dynamic layout.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -13,7 +14,9 @@
 #include "TPortaMensagem.h"
 #include "ZelnarBench.h"
 #include "boleto/proprio/uTOtr_CobBanc_ImpressoraBoleto.h"
+#include "BenchTitulosProprio.h"
 #include "cobranca/uTCad_ContaCorrenteBoleto.h"
+#include "cobranca/uTOtr_ImpressaoBoletoDinamico.h"
 #include "cobranca/uTSel_CtaReceberGerarBoleto.h"
 
 // The program's database, prepared by bench_cobranca.cpp.
@@ -148,6 +151,52 @@ void BM_BoletoSelecao10k(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_BoletoSelecao10k)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
+// Bank account 13 of Itaú prints through the shipped dynamic layout; its titles are built
+// here, as the controller hands them over.
+void BM_BoletoDinamico100(benchmark::State &state)
+{
+    TAbsDataBase *b = BaseBoleto();
+    static bool lPronta = false;
+    if (!lPronta) {
+        lPronta = true;
+        const qint32 lLayout = TOtr_ImpressaoBoletoDinamico::GarantirLayoutPadrao(b);
+        b->ExecuteSQL(nullptr, QStringLiteral("insert into CONTA_CORRENTE_BOLETO (ID, FK_CONTA_CORRENTE, DESCRICAO, "
+                                              "PRINCIPAL, STATUS, MODELO_IMPRESSAO, FK_LAYOUT_DINAMICO) values "
+                                              "(-13, 13, 'DINAMICO', 'S', 0, 2, %1)")
+                                   .arg(lLayout));
+    }
+    const int n = ZelnarBench::Tamanho(100, 5);
+    TOtr_CobBanc_TiTuloList lTitulos;
+    for (int i = 1; i <= n; ++i) {
+        TOtr_CobBanc_TiTulo t;
+        PreencherPartesBench(t, i, "341", "1234", "12345", "6");
+        t.Cedente().SetCodigoCedente(QStringLiteral("123"));
+        t.SetIDContaCorrenteSistema(13);
+        t.SetSeuNumero(QString::number(1300000 + i));
+        t.SetNossoNumero(QString::number(i));
+        t.SetCarteira(QStringLiteral("109"));
+        t.SetNumeroDocumento(QStringLiteral("DOC %1").arg(i));
+        t.SetDataDocumento(Date());
+        t.SetDataProcessamento(Date());
+        t.SetDataVencimento(Date() + 30);
+        t.SetValorDocumento(Currency(100 + i));
+        t.SetQuantidadeParcela(n);
+        t.SetNroParcela(i);
+        lTitulos.Add(std::move(t));
+    }
+    for (auto _ : state) {
+        std::unique_ptr<TOtr_ImpressaoBoletoDinamico> d(TBase::Create<TOtr_ImpressaoBoletoDinamico>(nullptr));
+        QElapsedTimer c;
+        c.start();
+        const QString lArquivo = d->GerarBoletos(lTitulos, true, 0, false, QString(), QString());
+        state.SetIterationTime(Ms(c) / 1000);
+        if (QFile(lArquivo).size() == 0)
+            state.SkipWithError("no PDF");
+        QFile::remove(lArquivo);
+    }
+}
+ZELNAR_BENCHMARK(BM_BoletoDinamico100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
 }  // namespace
 
 void FigurasBoleto(const BenchPrograma::TTempo &T)
@@ -156,4 +205,6 @@ void FigurasBoleto(const BenchPrograma::TTempo &T)
                                    "boleto_lote_1000_of_budget_5000ms", 5000);
     ZelnarBench::FiguraNoOrcamento("boleto_selecao_10k", T("BM_BoletoSelecao10k"), "ms", 1,
                                    "boleto_selecao_10k_of_budget_600ms", 600);
+    ZelnarBench::FiguraNoOrcamento("boleto_dinamico_100", T("BM_BoletoDinamico100"), "ms", 1,
+                                   "boleto_dinamico_100_of_budget_1500ms", 1500);
 }

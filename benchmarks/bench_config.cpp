@@ -19,6 +19,8 @@
 #include "ZelnarBench.h"
 #include "ZelnarCore.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgLoader.h"
 
 namespace {

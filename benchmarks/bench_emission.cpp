@@ -1,8 +1,9 @@
 // The fiscal components of a company: an NF-e component configured for it (the settings
 // row, its PKCS#12 certificate, the model), one service-status query against the fake
 // SEFAZ on the configured component, the fake's own handling time taken out, and a billed
-// invoice of 100 items assembled by the emission driver into a signed, schema-valid NF-e.
-#include <QCoreApplication>
+// invoice of 100 items assembled by the emission driver into a signed, schema-valid NF-e;
+// the emission road, the cancellation and the correction letter (sent and printed) end to end.
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,7 +23,11 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgSegredo.h"
 #include "config/files/TCfgArquivosIni.h"
+#include "emission/TDMRel_NotaFiscalCorrecao.h"
 #include "emission/TExp_NotaFiscalEletronica.h"
+#include "emission/TMov_NotaFiscalCorrecao.h"
+#include "emission/TOtr_NotaFiscalEletronicaCartaCorrecao.h"
+#include "TField.h"
 #include "notafiscal/TOtr_NotaFiscalCancelar.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "emission/TOtr_NotaFiscalEletronicaConsultaServico.h"
@@ -316,6 +321,96 @@ void BM_NFeCancelEndToEnd(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_NFeCancelEndToEnd)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
 
+// A waiting correction letter of the invoice, saved through its entity; its ID.
+qint32 CartaDaNota(qint32 pNota)
+{
+    std::unique_ptr<TMov_NotaFiscalCorrecao> c(TBase::Create<TMov_NotaFiscalCorrecao>(nullptr));
+    c->Incluir();
+    c->Campo(QStringLiteral("FK_NOTA_FISCAL"))->SetAsInteger(pNota);
+    c->Campo(QStringLiteral("CORRECAO"))->SetAsString(QStringLiteral("ONDE SE LE 3 CAIXAS LEIA-SE 3 FARDOS"));
+    c->Gravar();
+    c->SendToDB();
+    return c->Campo(QStringLiteral("ID"))->AsInteger();
+}
+
+// One waiting letter sent end to end (event built, signed, sent, answer read, event row
+// stored, letter set to sent, committed), the fake's own time taken out; no e-mail, no preview.
+void BM_CCeSendEndToEnd(benchmark::State &state)
+{
+    TEmissaoNaFake e;
+    const auto lVisualizar = TOtr_NotaFiscalEletronicaCartaCorrecao::Visualizar();
+    TOtr_NotaFiscalEletronicaCartaCorrecao::Visualizar() = {};
+    std::unique_ptr<TExp_NotaFiscalEletronica> d(TBase::Create<TExp_NotaFiscalEletronica>(nullptr));
+    std::unique_ptr<TOtr_NotaFiscalEletronicaCartaCorrecao> o(
+        TBase::Create<TOtr_NotaFiscalEletronicaCartaCorrecao>(nullptr));
+    const qint32 lNota = TEmissaoNaFake::Nota(3);
+    e.Emitir(*d, {lNota}, state);
+    const qint32 lEmpresa = TBaseDadosPadrao::BD()->GetLookup(Variant(lNota), QStringLiteral("ID"),
+                                                              QStringLiteral("NOTA_FISCAL"), QStringLiteral("FK_EMPRESA"))
+                                .AsInteger();
+    const auto lEnviar = [&](qint32 pCarta) {
+        const qint64 lFakeAntes = e.Fake.TempoProprioNs();
+        QElapsedTimer t;
+        t.start();
+        try {
+            o->Execute(lEmpresa, pCarta, NFMod_Nota_Fiscal_Eletronica);
+        } catch (const std::exception &x) {
+            state.SkipWithError(x.what());
+        }
+        return double(std::max<qint64>(t.nsecsElapsed() - (e.Fake.TempoProprioNs() - lFakeAntes), 0)) / 1e9;
+    };
+    // The first letter makes the connection, as a day's first does.
+    lEnviar(CartaDaNota(lNota));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qint32 lCarta = CartaDaNota(lNota);
+        state.ResumeTiming();
+        state.SetIterationTime(lEnviar(lCarta));
+    }
+    TOtr_NotaFiscalEletronicaCartaCorrecao::Visualizar() = lVisualizar;
+}
+ZELNAR_BENCHMARK(BM_CCeSendEndToEnd)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
+// A sent letter printed to PDF: its event and the invoice's document read from the store,
+// the page laid out and written.
+void BM_CCePrintPdf(benchmark::State &state)
+{
+    TEmissaoNaFake e;
+    const auto lVisualizar = TOtr_NotaFiscalEletronicaCartaCorrecao::Visualizar();
+    TOtr_NotaFiscalEletronicaCartaCorrecao::Visualizar() = {};
+    std::unique_ptr<TExp_NotaFiscalEletronica> d(TBase::Create<TExp_NotaFiscalEletronica>(nullptr));
+    const qint32 lNota = TEmissaoNaFake::Nota(3);
+    e.Emitir(*d, {lNota}, state);
+    const qint32 lCarta = CartaDaNota(lNota);
+    {
+        std::unique_ptr<TOtr_NotaFiscalEletronicaCartaCorrecao> o(
+            TBase::Create<TOtr_NotaFiscalEletronicaCartaCorrecao>(nullptr));
+        try {
+            o->Execute(TBaseDadosPadrao::BD()
+                           ->GetLookup(Variant(lNota), QStringLiteral("ID"), QStringLiteral("NOTA_FISCAL"),
+                                       QStringLiteral("FK_EMPRESA"))
+                           .AsInteger(),
+                       lCarta, NFMod_Nota_Fiscal_Eletronica);
+        } catch (const std::exception &x) {
+            state.SkipWithError(x.what());
+        }
+    }
+    TOtr_NotaFiscalEletronicaCartaCorrecao::Visualizar() = lVisualizar;
+    std::unique_ptr<TDMRel_NotaFiscalCorrecao> r(TBase::Create<TDMRel_NotaFiscalCorrecao>(nullptr));
+    r->SetNotaFiscalCorrecaoID(lCarta);
+    QString lPdf;
+    for (auto _ : state) {
+        try {
+            lPdf = r->GerarPDF();
+        } catch (const std::exception &x) {
+            state.SkipWithError(x.what());
+            break;
+        }
+    }
+    QFile::remove(lPdf);
+}
+ZELNAR_BENCHMARK(BM_CCePrintPdf)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -323,7 +418,8 @@ int main(int argc, char **argv)
     // Certificate passwords are stored protected: a key of this run's own.
     if (qgetenv("ZELNAR_CHAVE_CREDENCIAIS").isEmpty())
         qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-das-credenciais-do-benchmark-0123");
-    QCoreApplication lApp(argc, argv);
+    // The letter's print lays out text: fonts need the GUI application (offscreen in the test run).
+    QGuiApplication lApp(argc, argv);
     InicializarZelnarCore();
     TSysCfgGlobals::INICIALIZAR();
     GSysCfg()->Carregado = true;
@@ -347,5 +443,8 @@ int main(int argc, char **argv)
                                    "nfe_emission_100_invoices_of_budget_6000ms", 6000);
     ZelnarBench::FiguraNoOrcamento("nfe_cancel_end_to_end", T("BM_NFeCancelEndToEnd"), "ms", 2,
                                    "nfe_cancel_end_to_end_of_budget_60ms", 60);
+    ZelnarBench::FiguraNoOrcamento("cce_send_end_to_end", T("BM_CCeSendEndToEnd"), "ms", 2,
+                                   "cce_send_end_to_end_of_budget_60ms", 60);
+    ZelnarBench::FiguraNoOrcamento("cce_print_pdf", T("BM_CCePrintPdf"), "ms", 2, "cce_print_pdf_of_budget_60ms", 60);
     return ZelnarBench::Resultado();
 }

@@ -1,6 +1,6 @@
 // Text printing: a 100-item order through an 80-column layout into the
 // dot-matrix model's job, and the tag insertion and ESC/POS translation of a
-// 200-line receipt with 100 font changes.
+// 200-line receipt with 100 font changes; the invoice forms in bench_impressao_nota.cpp.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -12,6 +12,7 @@
 #include "TBaseDadosPadrao.h"
 #include "ZelnarBench.h"
 #include "ZelnarCore.h"
+#include "bench_impressao.h"
 #include "impressao/TDOZuPosPrinter.h"
 #include "impressao/uPrinter.h"
 #include "impressao/uT_DoZuPosPrinterModelPrinter.h"
@@ -65,9 +66,18 @@ void PrepararBase(TAbsDataBase *b)
     Item(b, 6, 1, 1, 0, "OBRIGADO", 20);
 }
 
-TAbsDataBase *Base()
+}  // namespace
+
+TAbsDataBase *BaseImpressao()
 {
     return BenchPrograma::Base(QStringLiteral("impressao.fdb"), PrepararBase);
+}
+
+namespace {
+
+TAbsDataBase *Base()
+{
+    return BaseImpressao();
 }
 
 void BM_LayoutPedido100Itens(benchmark::State &state)
@@ -126,5 +136,7 @@ int main(int argc, char **argv)
                                        "layout_pedido_100_itens_of_budget_150ms", 150);
         ZelnarBench::FiguraNoOrcamento("escpos_recibo_200_linhas", T("BM_EscPosRecibo200Linhas"), "ms", 2,
                                        "escpos_recibo_200_linhas_of_budget_10ms", 10);
+        ZelnarBench::FiguraNoOrcamento("layout_nota_50", T("BM_LayoutNota50"), "ms", 2, "layout_nota_50_of_budget_1500ms",
+                                       1500);
     });
 }

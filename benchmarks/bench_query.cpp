@@ -25,6 +25,7 @@
 #include "T_ControleTBaseRegistro.h"
 #include "ZelnarCore.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/bPZ_ConsultaComum.h"

@@ -78,6 +78,8 @@ TDOZuBoleto::TDOZuBoleto(TComponent *AOwner) : TComponent(AOwner)
 
 TDOZuBoleto::~TDOZuBoleto()
 {
+    if (FDOZuBoletoFC)
+        FDOZuBoletoFC->EsquecerBoleto(this);
     DestroyComponents();
     // Titles first: they read the facade while they go.
     FListadeBoletos.Clear();
@@ -121,6 +123,18 @@ void TDOZuBoleto::EhObrigatorioContaDV() { FBanco->BancoClass().EhObrigatorioCon
 void TDOZuBoleto::EhObrigatorioAgencia() { FBanco->BancoClass().EhObrigatorioAgencia(); }
 void TDOZuBoleto::EhObrigatorioAgenciaDV() { FBanco->BancoClass().EhObrigatorioAgenciaDV(); }
 void TDOZuBoleto::NaoPermiteFiltroWSNenhum() { FBanco->BancoClass().NaoPermiteFiltroWSNenhum(); }
+
+void TDOZuBoleto::SetDOZuBoletoFC(TDOZuBoletoFCClass *AValue)
+{
+    if (FDOZuBoletoFC.data() == AValue)
+        return;
+    TDOZuBoletoFCClass *lAnterior = FDOZuBoletoFC.data();
+    FDOZuBoletoFC = AValue;
+    if (lAnterior && lAnterior->DOZuBoleto() == this)
+        lAnterior->SetDOZuBoleto(nullptr);
+    if (AValue && AValue->DOZuBoleto() != this)
+        AValue->SetDOZuBoleto(this);
+}
 
 TDOZuBoletoFCClass &TDOZuBoleto::ExigirImpressao() const
 {

@@ -59,7 +59,8 @@ public:
 
     // Linked, not owned: a destroyed print or mail component leaves the link empty.
     TDOZuBoletoFCClass *DOZuBoletoFC() const { return FDOZuBoletoFC.data(); }
-    void SetDOZuBoletoFC(TDOZuBoletoFCClass *AValue) { FDOZuBoletoFC = AValue; }
+    // Keeps the print component's side in step: it links back to this component.
+    void SetDOZuBoletoFC(TDOZuBoletoFCClass *AValue);
     TDOZuMail *MAIL() const { return FMAIL.data(); }
     void SetMAIL(TDOZuMail *AValue) { FMAIL = AValue; }
 
@@ -134,6 +135,20 @@ public:
     void GerarPDF(int AIndex, QIODevice *AStream);
     void GerarHTML();
     void GerarJPG();
+
+    // The default instruction texts of a title (protest, negativation, abatement, the three
+    // discounts, interest, fine, payment limit) appended to AStringList, which is not
+    // cleared; nothing when ImprimirMensagemPadrao is off. An interest code given only as
+    // CodigoMora is converted into the title's CodigoMoraJuros, and that stays.
+    void AdicionarMensagensPadroes(TDOZuTitulo &Titulo, TStringList &AStringList);
+    // The boletos through the linked mail component: recipients from sPara (split at ";"
+    // when it holds one, else at ","; empty parts skipped), the bodies, the boleto's PDF
+    // (or HTML) and the extra files as inline attachments, CC, BCC and reply-to, then Send.
+    void EnviarEmail(const QString &sPara, const QString &sAssunto, const QStringList *sMensagem, bool EnviaPDF,
+                     const QStringList *sCC = nullptr, const QStringList *Anexos = nullptr,
+                     const QStringList *AReplyTo = nullptr, const QStringList *sBCC = nullptr);
+    // The recipients of a recipient text, as EnviarEmail adds them.
+    static QStringList DestinatariosEmail(const QString &sPara);
 
     TDOZuAutenticarEvent OnAntesAutenticar;
     TDOZuDepoisAutenticarEvent OnDepoisAutenticar;

@@ -17,6 +17,7 @@
 #include "TPZ_Sistema.h"
 #include "boleto/proprio/uTOtr_CobBanc_ImpressoraBoleto.h"
 #include "boleto/proprio/uTOtr_CobBanc_TiTulo.h"
+#include "boletoimpressao/TDOZuBoletoFCFortes.h"
 #include "boletoimpressao/uTOtr_BoletoArquivo.h"
 #include "boletoimpressao/uTOtr_BoletoImpressao.h"
 #include "boletoimpressao/uTOtr_BoletoRegistro.h"
@@ -665,6 +666,11 @@ public:
                                      bool pSegundaVia, qint32 pNF) override
     {
         return TOtr_BoletoImpressao::GerarArquivo(pPasta, pFormato, l, pSegundaVia, pNF);
+    }
+    QString ImprimirComponente(TDOZuBoleto &pBoleto, bool pGerarPDF, qint32 pId, bool pModal,
+                               const QString &pImpressora, const QString &pTitulo) override
+    {
+        return TDOZuBoletoFCFortes::ImprimirNoPrograma(pBoleto, pGerarPDF, pId, pModal, pImpressora, pTitulo);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "cobranca/uTCad_ContaCorrenteBoleto.h"
+#include "cobranca/uTOtr_ImpressaoBoletoDinamico.h"
 
 #include <QCryptographicHash>
 #include <memory>
@@ -112,6 +113,16 @@ void TCad_ContaCorrenteBoleto::CreateAfter()
         Campo(S(c))->SetDisplayFormat(S(",0.00##"));
     for (const TCampoTexto &c : kCamposTexto)
         CobrancaCampos::Ligar(Campo(QLatin1String(c.Campo)), c);
+    // The dynamic print model comes with the layout shipped with the program until another is chosen.
+    TField *lModelo = Campo(S("MODELO_IMPRESSAO"));
+    lModelo->OnChange = [this, lAntes = lModelo->OnChange](TField *f) {
+        if (lAntes)
+            lAntes(f);
+        if (DtSet()->Status() != DtSetSt_Browsing || f->IsNull() || f->AsInteger() != TCobBancMdImp_Dinamico)
+            return;
+        if (TField *l = Campo(S("FK_LAYOUT_DINAMICO")); l->IsNull())
+            l->SetAsInteger(TOtr_ImpressaoBoletoDinamico::GarantirLayoutPadrao(DefTabela().DataBase));
+    };
 }
 
 void TCad_ContaCorrenteBoleto::DataSetNewRecord(TDataSet *)

@@ -1,4 +1,5 @@
 #include "cobranca/uTSel_CtaReceberGerarBoleto.h"
+#include "cobranca/uTOtr_ImpressaoBoletoDinamico.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,6 +164,11 @@ void TSel_CtaReceberGerarBoleto::AfterConstruction()
     // Another workstation's counter update is waited for, not reported.
     FTransactionNossoNumero->SetEsperaTrava(10);
     FTransactionSequenciaRemessa->SetEsperaTrava(10);
+    FCobBancaria->OnImpressaoDinamico = [this](TOtr_CobBanc_TiTuloList &pTitulos, bool pGerarPDF,
+                                               qint32 pContaParcelaID, bool pModal, const QString &pImpressora,
+                                               const QString &pTitulo) {
+        return ImprimirBoletoDinamico(pTitulos, pGerarPDF, pContaParcelaID, pModal, pImpressora, pTitulo);
+    };
     FCobBancaria->NomeSubstituto = [this](const QString &pNome) {
         return GetNomeArquivoSubstituto(pNome, FTituloAtual ? FTituloAtual->CodigoBanco() : QString());
     };
@@ -1328,6 +1334,14 @@ void TSel_CtaReceberGerarBoleto::CancelaLote()
 }
 
 // --- Printing without a batch ---
+
+QString TSel_CtaReceberGerarBoleto::ImprimirBoletoDinamico(TOtr_CobBanc_TiTuloList &pTitulos, bool pGerarPDF,
+                                                           qint32 pContaParcelaID, bool pModal,
+                                                           const QString &pImpressora, const QString &pTitulo)
+{
+    std::unique_ptr<TOtr_ImpressaoBoletoDinamico> i(TBase::Create<TOtr_ImpressaoBoletoDinamico>(nullptr));
+    return i->GerarBoletos(pTitulos, pGerarPDF, pContaParcelaID, pModal, pImpressora, pTitulo);
+}
 
 qint32 TSel_CtaReceberGerarBoleto::ConfiguracaoPrincipal(qint32 pContaCorrente)
 {

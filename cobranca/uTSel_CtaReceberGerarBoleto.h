@@ -144,6 +144,11 @@ public:
     // número gets one, stored on it, so saving again gives the same numbers.
     QString SalvarArquivoBoleto(qint32 pContaId, TMov_Conta *pMov_Conta, TMov_ContaParcela *pMov_ContaParcela);
 
+    // The controller's printer of accounts whose print model is the dynamic one: the titles
+    // through the account's dynamic layout; the PDF's path when one was made.
+    QString ImprimirBoletoDinamico(TOtr_CobBanc_TiTuloList &pTitulos, bool pGerarPDF, qint32 pContaParcelaID,
+                                   bool pModal, const QString &pImpressora, const QString &pTitulo);
+
     // The principal configuration and the company of a bank account, with their messages.
     qint32 ConfiguracaoPrincipal(qint32 pContaCorrente);
     qint32 EmpresaDaContaCorrente(qint32 pContaCorrente);

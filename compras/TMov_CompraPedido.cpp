@@ -17,6 +17,7 @@
 #include "compras/TOtr_AdicionaProdFornecedor.h"
 #include "compras/TOtr_CompraSugestao.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "SysUtils.h"
 #include "uT_TipoComumException.h"

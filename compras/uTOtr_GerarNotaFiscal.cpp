@@ -17,6 +17,7 @@
 #include "TTravaRegistro.h"
 #include "compras/TMov_CompraDevolucao.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "pedido/TMov_PedidoItem.h"
 #include "pedido/uTMov_PedidoItemLote.h"

@@ -1,4 +1,6 @@
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "config/settings/TSysCfgEmpresa.h"
 
 namespace {
 

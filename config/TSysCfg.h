@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "config/TSysCfgAncestral.h"
-#include "config/settings/TSysCfgEmpresa.h"
-#include "config/settings/TSysCfgGeral.h"
 #include "config/settings/TSysCfgListas.h"
+
+// The general and company levels are declared only: their headers name most of the
+// enumerations, and a file that reads one of them includes its header itself.
+class TSysCfgEmpresa;
+class TSysCfgGeral;
 
 // The configuration tree of one thread: every setting of the parameter tables,
 // read once and never written back. It never reads the database itself; its

@@ -8,6 +8,7 @@
 
 #include "TPZ_Geral.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgLoader.h"
 #include "uT_SysCfgPadrao.h"
 #include "uT_TipoComumException.h"

@@ -14,6 +14,7 @@
 #include "TPZ_DataBaseDefinicoes.h"
 #include "TPZ_Geral.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgTabelas.h"
 #include "uT_ConfiguracaoInicial.h"

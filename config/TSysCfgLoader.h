@@ -10,6 +10,7 @@
 
 #include "Variant.h"
 #include "config/TSysCfgLoaderDefault.h"
+#include "config/settings/TSysCfgEmpresa.h"
 
 class TAbsMemDataSet;
 class TAbsQuery;

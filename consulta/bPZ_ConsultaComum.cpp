@@ -1,5 +1,6 @@
 #include "consulta/bPZ_ConsultaComum.h"
 
+#include "TCoresSistema.h"
 #include "TDataSet.h"
 #include "TField.h"
 #include "TPZ_DataBase.h"

@@ -2,6 +2,7 @@
 
 #include "TPZ_DataBase.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "consulta/uT_ConsultaCatalogo.h"
 #include "uT_TipoComumException.h"

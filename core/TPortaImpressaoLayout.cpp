@@ -7,6 +7,7 @@ TPortaImpressaoLayout::TImprimirLinhas GLinhas;
 TPortaImpressaoLayout::TImprimirPedido GPedido;
 TPortaImpressaoLayout::TVisualizarLayoutPedido GLayout;
 TPortaImpressaoLayout::TImprimirDinamico GDinamico;
+TPortaImpressaoLayout::TImprimirModelo GModelo;
 
 [[noreturn]] void SemRota()
 {
@@ -18,11 +19,13 @@ void TPortaImpressaoLayout::SetImprimirLinhas(TImprimirLinhas p) { GLinhas = std
 void TPortaImpressaoLayout::SetImprimirPedido(TImprimirPedido p) { GPedido = std::move(p); }
 void TPortaImpressaoLayout::SetVisualizarLayoutPedido(TVisualizarLayoutPedido p) { GLayout = std::move(p); }
 void TPortaImpressaoLayout::SetImprimirDinamico(TImprimirDinamico p) { GDinamico = std::move(p); }
+void TPortaImpressaoLayout::SetImprimirModelo(TImprimirModelo p) { GModelo = std::move(p); }
 
 bool TPortaImpressaoLayout::TemImprimirLinhas() { return bool(GLinhas); }
 bool TPortaImpressaoLayout::TemImprimirPedido() { return bool(GPedido); }
 bool TPortaImpressaoLayout::TemVisualizarLayoutPedido() { return bool(GLayout); }
 bool TPortaImpressaoLayout::TemImprimirDinamico() { return bool(GDinamico); }
+bool TPortaImpressaoLayout::TemImprimirModelo() { return bool(GModelo); }
 
 void TPortaImpressaoLayout::ImprimirLinhas(const QString &pTitulo, const QStringList &pLinhas)
 {
@@ -50,4 +53,11 @@ void TPortaImpressaoLayout::ImprimirDinamico(qint32 pDinamico, bool pOrcamento)
     if (!GDinamico)
         SemRota();
     GDinamico(pDinamico, pOrcamento);
+}
+
+void TPortaImpressaoLayout::ImprimirModelo(qint32 pModelo, bool pOrcamento)
+{
+    if (!GModelo)
+        SemRota();
+    GModelo(pModelo, pOrcamento);
 }

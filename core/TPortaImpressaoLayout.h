@@ -14,6 +14,7 @@ public:
     using TImprimirPedido = std::function<void(qint32 pLayout, qint32 pPedido)>;
     using TVisualizarLayoutPedido = std::function<void(qint32 pLayout)>;
     using TImprimirDinamico = std::function<void(qint32 pDinamico, bool pOrcamento)>;
+    using TImprimirModelo = std::function<void(qint32 pModelo, bool pOrcamento)>;
 
     TPortaImpressaoLayout() = delete;
 
@@ -21,11 +22,13 @@ public:
     static void SetImprimirPedido(TImprimirPedido p);
     static void SetVisualizarLayoutPedido(TVisualizarLayoutPedido p);
     static void SetImprimirDinamico(TImprimirDinamico p);
+    static void SetImprimirModelo(TImprimirModelo p);
 
     static bool TemImprimirLinhas();
     static bool TemImprimirPedido();
     static bool TemVisualizarLayoutPedido();
     static bool TemImprimirDinamico();
+    static bool TemImprimirModelo();
 
     // Lines of a text (a log) on the dot-matrix printer model, with its preview.
     static void ImprimirLinhas(const QString &pTitulo, const QStringList &pLinhas);
@@ -35,4 +38,6 @@ public:
     static void VisualizarLayoutPedido(qint32 pLayout);
     // A dynamic report tried out on a sample sales order, in the report viewer.
     static void ImprimirDinamico(qint32 pDinamico, bool pOrcamento);
+    // A numbered sales or quote print model tried out on a sample sales order.
+    static void ImprimirModelo(qint32 pModelo, bool pOrcamento);
 };

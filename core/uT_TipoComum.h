@@ -13,6 +13,9 @@
 #include "uT_TipoComumEvento.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumInterface.h"
+#include "TCoresSistema.h"
+#include "TParamPesq.h"
+#include "TSysRelatorio.h"
 #include "uT_TipoComumRecord.h"
 #include "uT_TipoComumRecordPedido.h"
 

@@ -146,7 +146,9 @@ bool TDMRel_NotaFiscalEletronicaDanfeXML::CarregarEvento(TNFEXmlTipo pTipo, TInf
 {
     std::unique_ptr<TOtr_NotaFiscalNFEXML> lXml(TBase::Create<TOtr_NotaFiscalNFEXML>(nullptr, FBase));
     lXml->NotaFiscalId = FNotaFiscalID;
+    lXml->NotaFiscalCorrecaoID = pTipo == NfeXmlTp_EmissaoPropriaCartaCorrecao ? FNotaFiscalCorrecaoID : 0;
     const QByteArray lBytes = lXml->LerXML(pTipo);
+    lXml->NotaFiscalCorrecaoID = 0;
     if (lBytes.trimmed().isEmpty())
         throw TExceptionValidacao(S("Nenhum XML \"%1\" armazenado para a nota fiscal ID %2: o evento não pode ser impresso.")
                                       .arg(LegendaNFEXmlTipo(pTipo))

@@ -25,6 +25,8 @@ public:
     TNFEParImpFormatoDanfe FormatoDanfe = ParImpDanfe_Retrato;
     qint32 NotaFiscalID() const { return FNotaFiscalID; }
     void SetNotaFiscalID(qint32 AValue) { FNotaFiscalID = AValue; }
+    // The correction letter whose event prints (0: the invoice's newest letter).
+    void SetNotaFiscalCorrecaoID(qint32 AValue) { FNotaFiscalCorrecaoID = AValue; }
 
     // With pVisualizar, the viewer titled "Danfe: Nro <number>" (a supplier's XML, kind 3,
     // with a warning line saying so); otherwise printed on pImpressora ("." or empty: the
@@ -52,4 +54,5 @@ private:
 
     TAbsDataBase *FBase;
     qint32 FNotaFiscalID = 0;
+    qint32 FNotaFiscalCorrecaoID = 0;
 };

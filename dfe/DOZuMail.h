@@ -22,5 +22,14 @@ public:
     virtual void ClearAttachments() = 0;
     virtual void AddAttachment(const QByteArray &AConteudo, const QString &ANome) = 0;
     virtual void AddAttachmentFile(const QString &AArquivo, const QString &ADescricao = QString()) = 0;
+    // AEmbutido: shown inline in the message rather than as a separate attachment; a sender
+    // that cannot tell the two apart attaches it.
+    virtual void AddAttachmentFile(const QString &AArquivo, const QString &ADescricao, bool AEmbutido)
+    {
+        Q_UNUSED(AEmbutido);
+        AddAttachmentFile(AArquivo, ADescricao);
+    }
+    // The body is HTML (the plain alternative is set besides).
+    virtual bool IsHTML() const { return true; }
     virtual void Send() = 0;
 };

@@ -5,6 +5,7 @@
 #include "TNFeWebServicesServicos.h"
 #include "TPZ_String.h"
 #include "TPZ_Validacao.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
 #include "pessoas/uT_PessoasConfig.h"
 #include "enums/TCadRegimeApuracaoICMS.h"

@@ -8,6 +8,7 @@
 #include "config/TSysCfgSegredo.h"
 #include "config/files/TOtr_WebServiceFiscalIni.h"
 #include "config/files/TSefazCfgIni.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
 
 namespace {

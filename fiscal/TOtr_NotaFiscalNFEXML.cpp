@@ -238,10 +238,15 @@ QByteArray TOtr_NotaFiscalNFEXML::LerXML(int pXMLTipo)
         QString lSQL = S("select first 1 XML_ARQUIVO from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = :NOTA");
         if (pXMLTipo != kNFEXmlTipoQualquer)
             lSQL += S(" and XML_TIPO = :TIPO");
+        // An invoice may hold several letters: the one asked for, as DBToFile reads it.
+        if (NotaFiscalCorrecaoID != 0)
+            lSQL += S(" and FK_NOTA_FISCAL_CORRECAO = :CORRECAO");
         q.SQL().SetText(lSQL + S(" order by ID desc"));
         q.ParamByName(S("NOTA")).SetAsInteger(lNota);
         if (pXMLTipo != kNFEXmlTipoQualquer)
             q.ParamByName(S("TIPO")).SetAsInteger(pXMLTipo);
+        if (NotaFiscalCorrecaoID != 0)
+            q.ParamByName(S("CORRECAO")).SetAsInteger(NotaFiscalCorrecaoID);
         q.Open();
         if (!q.Eof())
             lBytes = q.Field(0).AsBytes();

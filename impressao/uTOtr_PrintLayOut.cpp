@@ -455,3 +455,35 @@ void TOtr_PrintLayOut::PrintModelo()
     }
     FRDPrint->Fechar();
 }
+
+void TOtr_PrintLayOut::ImprimirItemLayout(const TItemLayout &t, int pLinha, const TAbsField *pCampo, bool pMultiLinha)
+{
+    const quint8 f = quint8(qBound(0, t.Fonte, 255)), o = quint8(qBound(0, t.Opcao, 255));
+    switch (t.TipoCampo) {
+    case 0:
+        ImprimirString(t.Campo, pLinha, t.Coluna, t.TamanhoMaximo, f, pMultiLinha, o);
+        break;
+    case 1:
+        ImprimirCampo(pCampo, pLinha, t.Coluna, t.TamanhoMaximo, f, pMultiLinha, o);
+        break;
+    case 2:
+        ImprimirTracejado(pLinha, t.Coluna, t.TamanhoMaximo, o);
+        break;
+    case 3:
+        ImprimirString(FormatDateTime(QStringLiteral("hh:nn"), BaseDados()->GetDateTime()), pLinha, t.Coluna,
+                       t.TamanhoMaximo, f, pMultiLinha, o);
+        break;
+    case 4:
+        ImprimirString(FormatDateTime(QStringLiteral("dd/mm/yyyy"), BaseDados()->GetDateTime()), pLinha, t.Coluna,
+                       t.TamanhoMaximo, f, pMultiLinha, o);
+        break;
+    case 5:
+        ImprimirCampoPreenchido(pCampo, pLinha, t.Coluna, t.TamanhoMaximo, f, pMultiLinha, o);
+        break;
+    case 6:
+        ImprimirDescricaoCampo(t.Descricao, pCampo, pLinha, t.Coluna, t.TamanhoMaximo, f, pMultiLinha, o);
+        break;
+    default:
+        break;
+    }
+}

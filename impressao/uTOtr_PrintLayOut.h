@@ -3,6 +3,7 @@
 
 #include "DateUtils.h"
 #include "TComponent.h"
+#include "impressao/TItemLayout.h"
 #include "impressao/uPrinter.h"
 
 class TAbsDataBase;
@@ -70,6 +71,9 @@ public:
     virtual void ImprimirHora(TDateTime pValor, int pLinha, int pColuna, int pTamanho, quint8 pFonte, quint8 pOpcao);
     virtual void ImprimirTracejado(int pLinha, int pColunaInicial, int pColunaFinal, quint8 pOpcao);
     virtual void ImprimirASCII(const QString &pTexto, int pLinha, int pColuna);
+    // One layout row at pLinha by its kind (0 text, 1 field, 2 dashes, 3 time, 4 date, 5 filled field,
+    // 6 caption and field); pCampo is the field its CAMPO names. Other kinds print nothing.
+    void ImprimirItemLayout(const TItemLayout &pItem, int pLinha, const TAbsField *pCampo, bool pMultiLinha);
 
     // What a layout font means: its pitch in characters per inch (0 above 9), the printer's
     // pitch class and the attribute ImpF gets.

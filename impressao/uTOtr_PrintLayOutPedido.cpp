@@ -4,45 +4,12 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TPZ_String.h"
-#include "TStringList.h"
 #include "impressao/uTOtr_PrintLayOutPedidoSQL.h"
 #include "login/uT_PesquisaIni.h"
 #include "pedido/TOtr_VendaPedidoIncrementarVia.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscalBaseFactory.h"
 #include "uT_ConfiguracaoTipos.h"
 #include "uT_TipoComumException.h"
-
-void TDadosLayout::Carregar(TAbsQuery &pQuery)
-{
-    Fechar();
-    FNomes = pQuery.FieldNames();
-    while (!pQuery.Eof()) {
-        std::vector<TAbsField> lLinha;
-        lLinha.reserve(pQuery.FieldCount());
-        for (int i = 0; i < pQuery.FieldCount(); ++i)
-            lLinha.push_back(pQuery.Field(i));
-        FLinhas.push_back(std::move(lLinha));
-        pQuery.Next();
-    }
-    pQuery.Close();
-}
-
-void TDadosLayout::Fechar()
-{
-    FNomes.clear();
-    FLinhas.clear();
-    FAtual = 0;
-}
-
-const TAbsField *TDadosLayout::Campo(const QString &pNome) const
-{
-    if (FLinhas.empty())
-        return nullptr;
-    for (int i = 0; i < FNomes.size(); ++i)
-        if (FNomes.at(i).compare(pNome, Qt::CaseInsensitive) == 0)
-            return &FLinhas.at(size_t(qBound(0, FAtual, int(FLinhas.size()) - 1))).at(size_t(i));
-    return nullptr;
-}
 
 namespace {
 
@@ -66,17 +33,6 @@ Variant TipoDoPedido(TAbsTransaction *pTransacao, qint32 pPedido)
     }
 }
 
-Variant Consultar(TAbsTransaction *pTransacao, const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros)
-{
-    TAbsQuery q(pTransacao);
-    q.SQL().SetText(pSQL);
-    for (const auto &p : pParametros)
-        q.ParamByName(p.first).SetValue(p.second);
-    q.Open();
-    const Variant r = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
-    q.Close();
-    return r;
-}
 
 bool Nulo(const Variant &v) { return v.IsNull() || v.IsEmpty(); }
 
@@ -101,15 +57,7 @@ TOtr_PrintLayOutPedido::TOtr_PrintLayOutPedido(TComponent *AOwner, bool pOutType
     FSQL[qPreBaixa] = PrintLayOutPedidoSQL::PreBaixa();
     FSQL[qDevolucao] = PrintLayOutPedidoSQL::Devolucao();
     FSQL[qDevolucaoItens] = PrintLayOutPedidoSQL::DevolucaoItens();
-    for (int i = 0; i < kConsultas; ++i) {
-        FQuery[i] = std::make_unique<TAbsQuery>(FTransaction);
-        FQuery[i]->SQL().SetText(FSQL[i]);
-        TStringList lCampos;
-        FTransaction->AbsDataBase()->GetFieldsFromSQL(FSQL[i], lCampos);
-        for (int c = 0; c < lCampos.Count(); ++c)
-            FCampos[i] << lCampos.Strings(c).toUpper();
-        FCampos[i].sort();
-    }
+    PrepararConjuntos(FTransaction, QStringList(std::begin(FSQL), std::end(FSQL)), FConj);
     FRecalcular = true;
     FPDFGerar = false;
     LimpaFiltro();
@@ -127,8 +75,8 @@ TOtr_PrintLayOutPedido::~TOtr_PrintLayOutPedido()
         FRDPrint->SetNewPage({});
         FRDPrint->SetBeforeNewPage({});
     }
-    for (auto &q : FQuery)
-        q.reset();
+    for (auto &c : FConj)
+        c.Query.reset();
 }
 
 TAbsDataBase *TOtr_PrintLayOutPedido::BaseDados() const
@@ -138,10 +86,7 @@ TAbsDataBase *TOtr_PrintLayOutPedido::BaseDados() const
 
 QStringList TOtr_PrintLayOutPedido::CamposDisponiveis() const
 {
-    QStringList r;
-    for (const QStringList &c : FCampos)
-        r << c;
-    return r;
+    return CamposDosConjuntos(FConj, kConsultas);
 }
 
 void TOtr_PrintLayOutPedido::LimpaFiltro()
@@ -272,12 +217,12 @@ void TOtr_PrintLayOutPedido::ImprimirCopia(bool pPrimeira, bool)
     if (FLayOut == 0)
         throw TExceptionValidacao(QStringLiteral("LayOut não encontrado !"));
     const Variant lTipoLayout =
-        Consultar(FTransaction, QStringLiteral("select TIPO from LAYOUT where ID = :ID"), {{QStringLiteral("ID"), Variant(FLayOut)}});
+        ConsultarValor(FTransaction, QStringLiteral("select TIPO from LAYOUT where ID = :ID"), {{QStringLiteral("ID"), Variant(FLayOut)}});
     if (Nulo(lTipoLayout) || (lTipoLayout.AsInteger() != LyTp_Pedido && lTipoLayout.AsInteger() != LyTp_ZelnarMobile))
         throw TExceptionValidacao(QStringLiteral("O LayOut não é do tipo PEDIDO !"));
     Configure();
     FRDPrint->SetImpressora(TPrinterModeloTipo::Epson);
-    const Variant lRodape = Consultar(FTransaction,
+    const Variant lRodape = ConsultarValor(FTransaction,
                                       QStringLiteral("select max(LINHA) from LAYOUT_ITEM where FK_LAYOUT = :LAYOUT and SECAO = 6"),
                                       {{QStringLiteral("LAYOUT"), Variant(FLayOut)}});
     FLinhaMax = FRDPrint->TamanhoQteLinhas() - 2 - (Nulo(lRodape) ? 0 : lRodape.AsInteger());
@@ -288,7 +233,7 @@ void TOtr_PrintLayOutPedido::ImprimirCopia(bool pPrimeira, bool)
     const Variant lTipo = TipoDoPedido(FTransaction, FPedido);
     if (!Nulo(lTipo) && lTipo.AsInteger() != TpPedTp_Venda)
         TOtr_PedidoRecalculoFiscalBaseFactory::RecalculoPedido(FBuildBD, FPedido, TTipoPedidoTipo(lTipo.AsInteger()));
-    const Variant lCadastro = Consultar(FTransaction, QStringLiteral("select FK_CADASTRO from PEDIDO where ID = :ID"),
+    const Variant lCadastro = ConsultarValor(FTransaction, QStringLiteral("select FK_CADASTRO from PEDIDO where ID = :ID"),
                                         {{QStringLiteral("ID"), Variant(FPedido)}});
     AbrirConsultas(Nulo(lCadastro) ? 0 : lCadastro.AsInteger());
     FOrdem.clear();
@@ -319,7 +264,7 @@ void TOtr_PrintLayOutPedido::ImprimirCopia(bool pPrimeira, bool)
 
 void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
 {
-    TAbsQuery &p = *FQuery[qPedido];
+    TAbsQuery &p = *FConj[qPedido].Query;
     p.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
     p.ParamByName(QStringLiteral("FK_CADASTRO")).SetAsInteger(pCadastro);
     p.ParamByName(QStringLiteral("SAIDA")).SetAsInteger(1);
@@ -328,11 +273,11 @@ void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
     p.ParamByName(QStringLiteral("StBaixado")).SetAsInteger(2);
     p.ParamByName(QStringLiteral("StFaturado")).SetAsInteger(4);
     p.Open();
-    FDados[qPedido].Carregar(p);
-    if (FDados[qPedido].Vazio())
+    FConj[qPedido].Dados.Carregar(p);
+    if (FConj[qPedido].Dados.Vazio())
         throw TExceptionValidacao(QStringLiteral("O Pedido, com ID :") + QString::number(FPedido) +
                                   QStringLiteral(", não foi encontrado para impressão !"));
-    const Variant lOrdem = Consultar(FTransaction, QStringLiteral("select ORDEM from LAYOUT where ID = :ID"),
+    const Variant lOrdem = ConsultarValor(FTransaction, QStringLiteral("select ORDEM from LAYOUT where ID = :ID"),
                                      {{QStringLiteral("ID"), Variant(FLayOut)}});
     static const char *const kOrdens[] = {"order by PIt.SEQUENCIA", "order by PR.Descricao, PIt.SEQUENCIA",
                                           "order by PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA",
@@ -340,22 +285,22 @@ void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
     const int o = Nulo(lOrdem) ? 0 : lOrdem.AsInteger();
     if (o < 0 || o > 3)
         throw TExceptionValidacao(QStringLiteral("Ordem dos itens não encontrada!"));
-    TAbsQuery &i = *FQuery[qItens];
+    TAbsQuery &i = *FConj[qItens].Query;
     i.SQL().SetText(FSQL[qItens] + QLatin1Char('\r') + QString::fromLatin1(kOrdens[o]));
     i.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
     i.Open();
-    FDados[qItens].Carregar(i);
+    FConj[qItens].Dados.Carregar(i);
     const auto lAbrir = [this](TConsulta c, const QList<QPair<QString, Variant>> &pParametros) {
-        TAbsQuery &q = *FQuery[c];
+        TAbsQuery &q = *FConj[c].Query;
         for (const auto &par : pParametros)
             q.ParamByName(par.first).SetValue(par.second);
         q.Open();
-        FDados[c].Carregar(q);
+        FConj[c].Dados.Carregar(q);
     };
     const Variant lPedido(FPedido);
     lAbrir(qPagamentos, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("ENTRADA_SAIDA"), Variant(0)},
                          {QStringLiteral("TIPO"), Variant(1)}});
-    const TAbsField *lCad = FDados[qPedido].Campo(QStringLiteral("CAD_ID"));
+    const TAbsField *lCad = FConj[qPedido].Dados.Campo(QStringLiteral("CAD_ID"));
     lAbrir(qFatura, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("FK_CADASTRO"), Variant(lCad ? lCad->AsInteger() : 0)}});
     for (TConsulta c : {qCheques, qConvenio, qPreBaixa, qDevolucao, qDevolucaoItens})
         lAbrir(c, {{QStringLiteral("PEDIDO"), lPedido}});
@@ -363,11 +308,7 @@ void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
 
 void TOtr_PrintLayOutPedido::FecharConsultas()
 {
-    for (int i = 0; i < kConsultas; ++i) {
-        if (FQuery[i] && FQuery[i]->Active())
-            FQuery[i]->Close();
-        FDados[i].Fechar();
-    }
+    FecharConjuntos(FConj, kConsultas);
 }
 
 void TOtr_PrintLayOutPedido::Corpo()
@@ -404,77 +345,22 @@ void TOtr_PrintLayOutPedido::Corpo()
 
 const TAbsField *TOtr_PrintLayOutPedido::LocalizarCampo(const QString &pNome) const
 {
-    const QString lNome = pNome.trimmed().toUpper();
-    for (int i = 0; i < kConsultas; ++i)
-        if (std::binary_search(FCampos[i].cbegin(), FCampos[i].cend(), lNome))
-            return FDados[i].Campo(lNome);
-    return nullptr;
+    return CampoDosConjuntos(FConj, kConsultas, pNome);
 }
 
-QList<TOtr_PrintLayOutPedido::TItemLayout> TOtr_PrintLayOutPedido::ItensSecao(int pSecao)
+QList<TItemLayout> TOtr_PrintLayOutPedido::ItensSecao(int pSecao)
 {
-    QList<TItemLayout> r;
-    TAbsQuery q(FTransaction);
-    FTransaction->StartTransaction();
-    try {
-        q.SQL().SetText(QStringLiteral("Select * From LayOut_Item LyIt\rWhere LyIt.FK_LAYOUT = :LAYOUT\rand LyIt.SECAO = :SECAO\r"
-                                       "and LyIt.IMPRIME = 'S'\rOrder By Linha,Coluna"));
-        q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(FLayOut);
-        q.ParamByName(QStringLiteral("SECAO")).SetAsInteger(pSecao);
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            r << TItemLayout{q.FieldByName(QStringLiteral("LINHA")).AsInteger(),
-                             q.FieldByName(QStringLiteral("COLUNA")).AsInteger(),
-                             q.FieldByName(QStringLiteral("TIPOCAMPO")).AsInteger(),
-                             q.FieldByName(QStringLiteral("TAMANHO_MAXIMO")).AsInteger(),
-                             q.FieldByName(QStringLiteral("FONTE")).AsInteger(),
-                             q.FieldByName(QStringLiteral("OPCAO")).AsInteger(),
-                             q.FieldByName(QStringLiteral("CAMPO")).AsString(),
-                             q.FieldByName(QStringLiteral("DESCRICAO")).AsString()};
-        q.Close();
-        FTransaction->Commit();
-    } catch (...) {
-        FTransaction->Rollback();
-        throw;
-    }
-    return r;
+    return LerItensSecao(FTransaction, FLayOut, pSecao);
 }
 
 void TOtr_PrintLayOutPedido::ImprimirItem(const TItemLayout &t, bool pSecaoUnica)
 {
-    const quint8 f = quint8(qBound(0, t.Fonte, 255)), o = quint8(qBound(0, t.Opcao, 255));
-    switch (t.TipoCampo) {
-    case 0:
-        ImprimirString(t.Campo, FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true, o);
-        break;
-    case 1:
-        if (pSecaoUnica && t.Campo.trimmed().compare(QLatin1String("PAGINA_XX"), Qt::CaseInsensitive) == 0)
-            ImprimirString(QStringLiteral("Pag.: ") + QString::number(FPag), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f,
-                           true, o);
-        else
-            ImprimirCampo(LocalizarCampo(t.Campo), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true, o);
-        break;
-    case 2:
-        ImprimirTracejado(FLinhaAtual, t.Coluna, t.TamanhoMaximo, o);
-        break;
-    case 3:
-        ImprimirString(FormatDateTime(QStringLiteral("hh:nn"), BaseDados()->GetDateTime()), FLinhaAtual, t.Coluna,
-                       t.TamanhoMaximo, f, true, o);
-        break;
-    case 4:
-        ImprimirString(FormatDateTime(QStringLiteral("dd/mm/yyyy"), BaseDados()->GetDateTime()), FLinhaAtual,
-                       t.Coluna, t.TamanhoMaximo, f, true, o);
-        break;
-    case 5:
-        ImprimirCampoPreenchido(LocalizarCampo(t.Campo), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true, o);
-        break;
-    case 6:
-        ImprimirDescricaoCampo(t.Descricao, LocalizarCampo(t.Campo), FLinhaAtual, t.Coluna, t.TamanhoMaximo, f, true,
-                               o);
-        break;
-    default:
-        break;
+    if (t.TipoCampo == 1 && pSecaoUnica && t.Campo.trimmed().compare(QLatin1String("PAGINA_XX"), Qt::CaseInsensitive) == 0) {
+        ImprimirString(QStringLiteral("Pag.: ") + QString::number(FPag), FLinhaAtual, t.Coluna, t.TamanhoMaximo,
+                       quint8(qBound(0, t.Fonte, 255)), true, quint8(qBound(0, t.Opcao, 255)));
+        return;
     }
+    ImprimirItemLayout(t, FLinhaAtual, LocalizarCampo(t.Campo), true);
 }
 
 void TOtr_PrintLayOutPedido::ImprimirItens(const QList<TItemLayout> &pItens, bool pSecaoUnica, int pCabecalho)
@@ -527,7 +413,7 @@ void TOtr_PrintLayOutPedido::ImprimirSecaoRegistros(int pSecao)
     case 48: c = qDevolucaoItens, lCabecalho = 47; break;
     default: return;
     }
-    TDadosLayout &d = FDados[c];
+    TDadosLayout &d = FConj[c].Dados;
     if (d.Vazio())
         return;
     ImprimirSecao(lCabecalho);
@@ -591,7 +477,7 @@ void TOtr_PrintLayOutPedido::ImprimirTotaisPagamentos()
         ImprimirCampo(pCampo, FLinhaAtual, lValor.Coluna, lValor.Tamanho, lValor.Fonte, true, lValor.Opcao);
         AvancarLinha();
     };
-    const TDadosLayout &h = FDados[qPedido];
+    const TDadosLayout &h = FConj[qPedido].Dados;
     const auto lValorDe = [&h](const char *n) {
         const TAbsField *f = h.Campo(QString::fromLatin1(n));
         return f ? f->AsFloat() : 0.0;
@@ -602,7 +488,7 @@ void TOtr_PrintLayOutPedido::ImprimirTotaisPagamentos()
     if (lValorDe("TOTAL_ACRESCIMO") > 0)
         lPar(QStringLiteral("ACRESCIMO :"), h.Campo(QStringLiteral("TOTAL_ACRESCIMO")));
     lPar(QStringLiteral("TOTAL :"), h.Campo(QStringLiteral("TOTAL_PEDIDO")));
-    TDadosLayout &p = FDados[qPagamentos];
+    TDadosLayout &p = FConj[qPagamentos].Dados;
     if (!p.Vazio()) {
         ImprimirString(QStringLiteral("FORMA DE PAGAMENTO :"), FLinhaAtual, lRotulo.Coluna, lRotulo.Tamanho,
                        lRotulo.Fonte, true, lRotulo.Opcao);

@@ -6,29 +6,12 @@
 #include <vector>
 
 #include "TAbsQuery.h"
+#include "impressao/TItemLayout.h"
 #include "impressao/uTOtr_PrintLayOut.h"
 
 class TAbsTransaction;
 class TStringList;
 
-// The rows of one of the layout's queries, kept after the statement is read:
-// the sections walk them and every other section reads their current row.
-class TDadosLayout {
-public:
-    void Carregar(TAbsQuery &pQuery);
-    void Fechar();
-    bool Vazio() const { return FLinhas.empty(); }
-    int Quantidade() const { return int(FLinhas.size()); }
-    int Atual() const { return FAtual; }
-    void Ir(int pLinha) { FAtual = pLinha; }
-    // The field of the current row; null when the set is empty or has no such column.
-    const TAbsField *Campo(const QString &pNome) const;
-
-private:
-    QStringList FNomes;
-    std::vector<std::vector<TAbsField>> FLinhas;
-    int FAtual = 0;
-};
 
 // A sales order on a stored text layout of kind order: its copies, or one copy
 // of each order of a list, in one document of the printer model; the header
@@ -64,10 +47,6 @@ protected:
 
 private:
     enum TConsulta { qPedido, qItens, qPagamentos, qFatura, qCheques, qConvenio, qPreBaixa, qDevolucao, qDevolucaoItens, kConsultas };
-    struct TItemLayout {
-        int Linha, Coluna, TipoCampo, TamanhoMaximo, Fonte, Opcao;
-        QString Campo, Descricao;
-    };
 
     void Executar(const QList<qint32> &pPedidos, bool pLista);
     // A run that ends in a PDF file at pPath instead of a printer.
@@ -94,10 +73,8 @@ private:
 
     TAbsTransaction *FTransaction = nullptr;
     std::unique_ptr<TAbsTransaction> FTransacaoPropria;
-    std::unique_ptr<TAbsQuery> FQuery[kConsultas];
     QString FSQL[kConsultas];
-    QStringList FCampos[kConsultas];
-    TDadosLayout FDados[kConsultas];
+    TConjuntoLayout FConj[kConsultas];
     qint32 FPedido = 0;
     int FLinhaMax = 0;
     int FLinhaAtual = 0;

@@ -1,9 +1,10 @@
 #include "impressao/uTOtr_PrintLayOutPedidoSQL.h"
 
 namespace {
+using PrintLayOutSQL::Endereco;
+}  // namespace
 
-// The address columns of one CADASTRO_ENDERECO row, named with a party's prefix.
-QString Endereco(const char *pAlias, const char *pPrefixo, bool pComContato = true)
+QString PrintLayOutSQL::Endereco(const char *pAlias, const char *pPrefixo, bool pComContato)
 {
     const QString a = QString::fromLatin1(pAlias), p = QString::fromLatin1(pPrefixo);
     QString s;
@@ -22,8 +23,6 @@ QString Endereco(const char *pAlias, const char *pPrefixo, bool pComContato = tr
              .arg(a, p);
     return s;
 }
-
-}  // namespace
 
 QString PrintLayOutPedidoSQL::Pedido()
 {
@@ -51,7 +50,25 @@ QString PrintLayOutPedidoSQL::Pedido()
         "  coalesce(PED.PEDIDO_NRO_VIAS, 0) || 'a. VIA' as PED_NRO_VIAS,\r"
         "  (select max(cast(P3.DATA_SAIDA_ENTRADA as date)) from PEDIDO P3 where P3.FK_CADASTRO = PED.FK_CADASTRO and P3.ID <> PED.ID) as PED_DATA_ULTIMA_COMPRA,\r"
         "  (select count(*) from PEDIDO P4 where P4.DATA_SAIDA_ENTRADA = PED.DATA_SAIDA_ENTRADA and P4.ID < PED.ID) as PED_NRO_DIA,\r"
+        "  POS.MARCA as ORDEM_MARCA, POS.MODELO as ORDEM_MODELO, POS.NRO_SERIE as ORDEM_NRO_SERIE, POS.NRO_PATRIMONIO as ORDEM_NRO_PATRIMONIO,\r"
+        "  cast(substring(POS.ACESSORIO from 1 for 1000) as varchar(1000)) as ORDEM_ACESSORIO,\r"
+        "  cast(substring(POS.SINTOMAS from 1 for 1000) as varchar(1000)) as ORDEM_SINTOMAS,\r"
+        "  cast(substring(POS.OBSERVACAO from 1 for 1000) as varchar(1000)) as ORDEM_OBSERVACAO,\r"
+        "  cast(substring(POS.LAUDO_TECNICO from 1 for 1000) as varchar(1000)) as ORDEM_LAUDO_TECNICO,\r"
+        "  OS.OS_NRO as NOVA_OS_NUMERO, OS.SEU_NRO_OS as NOVA_OS_SEU_NUMERO, OS.CONTATO as NOVA_OS_CONTATO,\r"
+        "  cast(OS.DATA_HORA_ENTRADA as date) as NOVA_OS_DATA_ENTRADA, cast(OS.DATA_HORA_PREVISTA as date) as NOVA_OS_DATA_PREVISTA,\r"
+        "  OS.TOTAL_PRODUTO as NOVA_OS_TOTAL_PRODUTO, OS.TOTAL_SERVICO as NOVA_OS_TOTAL_SERVICO, OS.TOTAL_DESCONTO as NOVA_OS_TOTAL_DESCONTO,\r"
+        "  OS.TOTAL_ACRESCIMO as NOVA_OS_TOTAL_ACRESCIMO, OS.TOTAL_OS as NOVA_OS_TOTAL,\r"
+        "  cast(substring(OS.PROBLEMA_RELATADO from 1 for 1000) as varchar(1000)) as NOVA_OS_PROBLEMA,\r"
+        "  cast(substring(OS.OBSERVACAO from 1 for 1000) as varchar(1000)) as NOVA_OS_OBSERVACAO,\r"
+        "  (select list(trim(cast(substring(OSA.PARECER_TECNICO from 1 for 1000) as varchar(1000))), ascii_char(13) || ascii_char(10))\r"
+        "      from (select A.PARECER_TECNICO from OS_ANALISE A where A.FK_OS = OS.ID order by A.ID) OSA) as NOVA_OS_ANALISE,\r"
+        "  OSE.DESCRICAO as NOVA_OS_EQUIPAMENTO_DESCRICAO, OSE.AUTO_PLACA as NOVA_OS_AUTOMOVEL_PLACA, OSE.AUTO_CHASSI as NOVA_OS_AUTOMOVEL_CHASSI,\r"
+        "  OSE.AUTO_ANO as NOVA_OS_AUTOMOVEL_ANO, OSE.AUTO_COR as NOVA_OS_AUTOMOVEL_COR,\r"
+        "  OSMT.DESCRICAO as NOVA_OS_AUTOMOVEL_MONTADORA, OSMD.DESCRICAO as NOVA_OS_AUTOMOVEL_MODELO,\r"
+        "  OSE.ELETRO_NUMERO_SERIE as NOVA_OS_ELETRO_NUMERO_SERIE, OSE.ELETRO_MARCA as NOVA_OS_ELETRO_MARCA, OSE.ELETRO_MODELO as NOVA_OS_ELETRO_MODELO,\r"
         "  MESA.NRO_MESA,\r"
+        "  (select IMP.TOTAL_VALOR_IMPOSTO from SP_GET_PEDIDO_CALCULO_IMPOSTO(PED.ID, CF.FK_PRODUTO_FISCAL_GRUPO) IMP) as TOTAL_APROX_IMPOSTOS,\r"
         "  case when PED.TOTAL_PRODUTO > 0 then PED.TOTAL_DESCONTO * 100 / PED.TOTAL_PRODUTO else 0 end as TOTAL_PERCENTUAL_DESCONTO,\r"
         "  case when PED.TOTAL_PRODUTO > 0 then PED.TOTAL_ACRESCIMO * 100 / PED.TOTAL_PRODUTO else 0 end as TOTAL_PERCENTUAL_ACRESCIMO,\r"
         "  case when PED.TOTAL_PRODUTO > 0 then PED.TOTAL_IPI * 100 / PED.TOTAL_PRODUTO else 0 end as TOTAL_PERCENTUAL_IPI,\r"
@@ -88,6 +105,12 @@ QString PrintLayOutPedidoSQL::Pedido()
         "  left join PARAMETROS_IMPRESSO PIMP on PIMP.FK_EMPRESA = PED.FK_EMPRESA\r"
         "  left join FATURA_PRAZO FP on FP.ID = PED.FK_FATURA_PRAZO\r"
         "  left join MESA on MESA.ID = PED.FK_MESA\r"
+        "  left join PEDIDO_ORDEM_SERVICO POS on POS.ID = (select first 1 X.ID from PEDIDO_ORDEM_SERVICO X where X.FK_PEDIDO = PED.ID order by X.ID)\r"
+        "  left join OS on OS.ID = (select first 1 X.ID from OS X where X.FK_PEDIDO = PED.ID or X.FK_PEDIDO_SERVICO = PED.ID order by X.ID)\r"
+        "  left join OS_EQUIPAMENTO OSE on OSE.ID = OS.FK_OS_EQUIPAMENTO\r"
+        "  left join OS_AUTO_MONTADORA OSMT on OSMT.ID = OSE.FK_AUTO_MONTADORA\r"
+        "  left join OS_AUTO_MODELO OSMD on OSMD.ID = OSE.FK_AUTO_MODELO\r"
+        "  left join CADASTRO_FISCAL CF on CF.ID = (select first 1 X.ID from CADASTRO_FISCAL X where X.FK_CADASTRO = EMP.ID order by X.ID)\r"
         "where PED.ID = :PEDIDO");
     return s;
 }
@@ -196,6 +219,8 @@ QString PrintLayOutPedidoSQL::Convenio()
         "  inner join CADASTRO CAD on CAD.ID = Ct.FK_CADASTRO\r"
         "  inner join PEDIDO PED on PED.ID = Ct.FK_PEDIDO\r"
         "where Ct.FK_PEDIDO = :PEDIDO and Ct.FK_CADASTRO <> PED.FK_CADASTRO\r"
+        // A card operator's account is the card payment, not an agreement: the card's party is its acquirer.
+        "  and not exists (select 1 from CARTAO CR where CR.FK_CADASTRO_CREDENCIADORA = Ct.FK_CADASTRO)\r"
         "order by CP.DATA_VENCIMENTO, CP.ID");
 }
 

@@ -191,6 +191,11 @@ TEMailConfig T_RecuperaSenha::Conta()
                                                           QStringLiteral("FK_EMAIL_PADRAO"), QString(), nullptr, false);
     if (!Vazio(lId) && lId.AsInteger() != 0)
         return GetConfig(lId.AsInteger());
+    return ContaInstalacao();
+}
+
+TEMailConfig T_RecuperaSenha::ContaInstalacao()
+{
     // The default sender account is an installation setting:
     // EMAIL_PADRAO = "display name|address|host[:port]|password".
     const QStringList p = GetConfiguracaoOculta("EMAIL_PADRAO").split(QLatin1Char('|'));

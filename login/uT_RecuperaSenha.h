@@ -32,6 +32,9 @@ public:
     static TMensagem MontarMensagem(const QString &pEmailPara, const QString &pCodigo);
     // The account: FK_EMAIL_PADRAO of PARAMETROS, else the installation's default account.
     static TEMailConfig Conta();
+    // The installation's default sender account (no row of EMAIL); raises
+    // TExceptionValidacao when the installation has none.
+    static TEMailConfig ContaInstalacao();
     // The account row; its password and OAuth tokens are sealed under the
     // credentials key (older forms are read, and sealed at that first read).
     static TEMailConfig GetConfig(qint32 pEmailID);

@@ -318,3 +318,37 @@ bool TOtr_ApiUtilZelnar::ValidaUsuario(TApiUtilControllers pController, const QS
                       QStringLiteral("zelnar/validausuario?user={user}&password={password}"),
                       {{QStringLiteral("user"), pUsuario}, {QStringLiteral("password"), pSenha}}, nullptr, nullptr);
 }
+
+bool TOtr_ApiUtilZelnar::ConsultaToken(TApiUtilControllers pController, const QString &pCaminho, QString &pClientId,
+                                       QString &pClientSecret)
+{
+    pClientId.clear();
+    pClientSecret.clear();
+    QJsonDocument d;
+    if (!Requisitar(pController, QStringLiteral("GET"), QStringLiteral("v1"), pCaminho, {}, nullptr, &d))
+        return false;
+    const QString lChave = GetConfiguracaoOculta("API_UTIL_CHAVE_TOKENS");
+    const auto lValor = [&](const char *pNome) {
+        const QString v = d.object().value(QLatin1String(pNome)).toString();
+        return lChave.isEmpty() ? v : TPZ_Criptografia::DescriptografarAES256Silencioso(v, lChave);
+    };
+    pClientId = lValor("client_id");
+    pClientSecret = lValor("client_secret");
+    if (pClientId.isEmpty()) {
+        FErro = QStringLiteral("A API Util não devolveu as credenciais do cliente OAuth.");
+        return false;
+    }
+    return true;
+}
+
+bool TOtr_ApiUtilZelnar::ConsultaTokenGoogle(TApiUtilControllers pController, QString &pClientId,
+                                             QString &pClientSecret)
+{
+    return ConsultaToken(pController, QStringLiteral("tokens/googletoken"), pClientId, pClientSecret);
+}
+
+bool TOtr_ApiUtilZelnar::ConsultaTokenMicrosoft(TApiUtilControllers pController, QString &pClientId,
+                                                QString &pClientSecret)
+{
+    return ConsultaToken(pController, QStringLiteral("tokens/microsofttoken"), pClientId, pClientSecret);
+}

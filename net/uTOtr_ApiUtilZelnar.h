@@ -62,6 +62,11 @@ public:
                                       QJsonDocument &pJsonDocument);
     bool logBaseLegal(TApiUtilControllers pController, const QJsonDocument &pDados);
     bool ValidaUsuario(TApiUtilControllers pController, const QString &pUsuario, const QString &pSenha);
+    // The OAuth client id and secret of the system's registration at Google or Microsoft.
+    // The reply's values come enciphered (AES-256) under the installation setting
+    // API_UTIL_CHAVE_TOKENS when it is set, else as sent. Kept by the caller in memory only.
+    bool ConsultaTokenGoogle(TApiUtilControllers pController, QString &pClientId, QString &pClientSecret);
+    bool ConsultaTokenMicrosoft(TApiUtilControllers pController, QString &pClientId, QString &pClientSecret);
 
     // The service's address of the installation (test host with HOMOLOGACAO_APIUTIL=S),
     // without a final "/"; empty when it is not configured.
@@ -83,6 +88,8 @@ private:
                     QJsonDocument *pResultado);
     bool Enviar(const QString &pMetodo, const QString &pUrl, const QByteArray *pCorpo);
     void TratarErro();
+    bool ConsultaToken(TApiUtilControllers pController, const QString &pCaminho, QString &pClientId,
+                       QString &pClientSecret);
     bool ConsultaReformaTributaria(TApiUtilControllers pController, const QString &pVersao, const QString &pTabela,
                                    const QString &pUpdateAt, QJsonDocument &pJsonDocument);
 

@@ -26,6 +26,7 @@ struct TEstado {
     int Ativos = 0;
     QString CAArquivo;
     std::function<void(const QString &)> Aviso;
+    TEnviarOAuth EnviarOAuth;
 };
 TEstado &Estado()
 {
@@ -153,7 +154,16 @@ void Configurar(CURL *c, const TEMailConfig &pConfig, char *pErro, QByteArray &p
     }
 }
 
-void EnviarUm(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCorpoTextoTambem)
+int Transferido(void *pDados, curl_off_t, curl_off_t, curl_off_t, curl_off_t pEnviado)
+{
+    const auto *p = static_cast<const TProgressoEmail *>(pDados);
+    if (p->Trabalho && pEnviado > 0)
+        p->Trabalho(qint64(pEnviado));
+    return 0;
+}
+
+void EnviarUm(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCorpoTextoTambem,
+              const TProgressoEmail &pProgresso = {})
 {
     CURL *c = curl_easy_init();
     if (!c)
@@ -175,6 +185,13 @@ void EnviarUm(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCor
         curl_easy_setopt(c, CURLOPT_READFUNCTION, Ler);
         curl_easy_setopt(c, CURLOPT_READDATA, &lLeitura);
         curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+        if (pProgresso.Trabalho) {
+            curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Transferido);
+            curl_easy_setopt(c, CURLOPT_XFERINFODATA, &pProgresso);
+            curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        }
+        if (pProgresso.Mensagem)
+            pProgresso.Mensagem(QStringLiteral("Conectando no Servidor"));
         const CURLcode r = curl_easy_perform(c);
         // The password leaves memory as soon as it is no longer needed.
         lSenha.fill('\0');
@@ -241,7 +258,8 @@ bool T_EMail::ValidarEmail(const QString &pEmail)
     return true;
 }
 
-QByteArray T_EMail::MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCorpoTextoTambem)
+QByteArray T_EMail::MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCorpoTextoTambem,
+                               bool pComBcc)
 {
     QByteArray m;
     m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
@@ -252,6 +270,9 @@ QByteArray T_EMail::MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMe
     const QStringList lCc = NaoVazios(pMensagem.ComCopia);
     if (!lCc.isEmpty())
         m += "Cc: " + ListaEnderecos(lCc) + "\r\n";
+    const QStringList lBcc = NaoVazios(Bcc(pMensagem));
+    if (pComBcc && !lBcc.isEmpty())
+        m += "Bcc: " + ListaEnderecos(lBcc) + "\r\n";
     const QStringList lResponder = NaoVazios(pMensagem.ResponderPara);
     if (!lResponder.isEmpty())
         m += "Reply-To: " + ListaEnderecos(lResponder) + "\r\n";
@@ -299,10 +320,31 @@ QByteArray T_EMail::MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMe
 
 void T_EMail::Enviar(const TEMailConfig &pConfig, const TMensagens &pEmails, bool)
 {
-    if (pConfig.TipoAutenticacao == EmailAut_Oauth2)
+    Enviar(pConfig, pEmails, TProgressoEmail{});
+}
+
+void T_EMail::Enviar(const TEMailConfig &pConfig, const TMensagens &pEmails, const TProgressoEmail &pProgresso)
+{
+    const bool lOAuth = pConfig.TipoAutenticacao == EmailAut_Oauth2;
+    const TEnviarOAuth lEnviarOAuth = Estado().EnviarOAuth;
+    if (lOAuth && !lEnviarOAuth)
         throw TExceptionValidacao(QStringLiteral("Provedor de Email não implementado!"));
-    for (const TMensagem &m : pEmails)
-        EnviarUm(pConfig, m, false);
+    int i = 0;
+    for (const TMensagem &m : pEmails) {
+        if (pProgresso.Inicio)
+            pProgresso.Inicio(++i, int(pEmails.size()));
+        if (lOAuth)
+            lEnviarOAuth(pConfig, m);
+        else
+            EnviarUm(pConfig, m, false, pProgresso);
+        if (pProgresso.Fim)
+            pProgresso.Fim();
+    }
+}
+
+void T_EMail::SetEnviarOAuth(TEnviarOAuth pEnviar)
+{
+    Estado().EnviarOAuth = std::move(pEnviar);
 }
 
 bool T_EMail::TestarConexao(const TEMailConfig &pConfig)
@@ -336,10 +378,15 @@ void T_EMail::EnviarSegundoPlano(const TEMailConfig &pConfig, const TMensagens &
             int lEnviado = 0;
             const int lTotal = int(lEmails.size());
             try {
-                if (lConfig.TipoAutenticacao == EmailAut_Oauth2)
+                const bool lOAuth = lConfig.TipoAutenticacao == EmailAut_Oauth2;
+                const TEnviarOAuth lEnviarOAuth = Estado().EnviarOAuth;
+                if (lOAuth && !lEnviarOAuth)
                     throw TExceptionValidacao(QStringLiteral("Provedor de Email não implementado!"));
                 for (const TMensagem &m : lEmails) {
-                    EnviarUm(lConfig, m, true);
+                    if (lOAuth)
+                        lEnviarOAuth(lConfig, m);
+                    else
+                        EnviarUm(lConfig, m, true);
                     ++lEnviado;
                     if (lEnviado % 5 != 0 && lEventos.FOnProgress)
                         NaThreadPrincipal([&] {

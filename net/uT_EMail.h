@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "TEnumTraits.h"
@@ -56,12 +57,31 @@ struct TEventosEmailsSegundoPlano {
     TAbsMensageEvent FOnError;
 };
 
+// What a send reports while it runs, on the sending thread: a step's text, the
+// start of each message (its number from 1, and the count), the bytes of it sent
+// so far, and its end. Any of them may be left empty.
+struct TProgressoEmail {
+    std::function<void(const QString &pTexto)> Mensagem;
+    std::function<void(int pAtual, int pTotal)> Inicio;
+    std::function<void(qint64 pBytes)> Trabalho;
+    std::function<void()> Fim;
+};
+
+// An OAuth mailbox's web API sender (Gmail, Microsoft Graph), which the
+// messaging layer registers: sends one message with the account's tokens, or
+// raises with the provider's error text.
+using TEnviarOAuth = std::function<void(const TEMailConfig &pConfig, const TMensagem &pMensagem)>;
+
 class T_EMail {
 public:
     T_EMail() = delete;
 
     // Sends on the calling thread, message after message; the first failure stops the list.
     static void Enviar(const TEMailConfig &pConfig, const TMensagens &pEmails, bool pExibeMsg = false);
+    static void Enviar(const TEMailConfig &pConfig, const TMensagens &pEmails, const TProgressoEmail &pProgresso);
+    // The sender of OAuth accounts; unset, such an account is refused with
+    // "Provedor de Email não implementado!".
+    static void SetEnviarOAuth(TEnviarOAuth pEnviar);
     // Sends on a thread of its own, one background send at a time in the process;
     // the handlers run on the GUI thread. A failure without an error handler is
     // shown as a warning through the handler set with SetAvisoPadrao.
@@ -79,7 +99,10 @@ public:
     static QString getController(const TArrayOfByte &pController);
 
     // The MIME text of one message as it is sent (tests, and the sender itself).
-    static QByteArray MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCorpoTextoTambem);
+    // With pComBcc the blind copies go as a "Bcc" header (a web API that sends the text as it is
+    // reads them from there; SMTP names them only in RCPT).
+    static QByteArray MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMensagem, bool pCorpoTextoTambem,
+                                 bool pComBcc = false);
 
     // Trust store for the server certificate (PEM); empty: the system's.
     static void SetCAArquivo(const QString &pArquivo);

@@ -5,6 +5,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
+#include "TPortaMensagem.h"
 #include "TTravaRegistro.h"
 #include "Variant.h"
 #include "notafiscal/TOtr_NotaFiscalRedf.h"
@@ -61,6 +62,12 @@ TOtr_NotaFiscalCancelar::TCancelarNaSefaz &TOtr_NotaFiscalCancelar::CancelarNaSe
 {
     static TCancelarNaSefaz lCancelar;
     return lCancelar;
+}
+
+TOtr_NotaFiscalCancelar::TEnviarEmailCancelamento &TOtr_NotaFiscalCancelar::EnviarEmailCancelamento()
+{
+    static TEnviarEmailCancelamento lEnviar;
+    return lEnviar;
 }
 
 void TOtr_NotaFiscalCancelar::AfterConstruction()
@@ -209,6 +216,14 @@ void TOtr_NotaFiscalCancelar::Execute(bool pCancelaGoverno, bool pBaixaPedido)
     }
     if (lPedido != 0)
         GravarPedidoStatusLog(lPedido);
+    if (lAutorizada && pCancelaGoverno && EnviarEmailCancelamento()) {
+        try {
+            EnviarEmailCancelamento()(I);
+        } catch (const std::exception &e) {
+            const auto *x = dynamic_cast<const Exception *>(&e);
+            TPortaMensagem::Avisar(S("Erro ao tentar enviar E-Mail:") + (x ? x->Message() : QString::fromUtf8(e.what())));
+        }
+    }
 }
 
 void TOtr_NotaFiscalCancelar::GravarPedidoStatusLog(qint32 pPedido)

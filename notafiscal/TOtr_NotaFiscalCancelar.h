@@ -43,6 +43,10 @@ public:
     // emission layer at start; unset, an authorised document is refused.
     using TCancelarNaSefaz = std::function<void(TOtr_NotaFiscalCancelar &pCanceladora)>;
     static TCancelarNaSefaz &CancelarNaSefaz();
+    // The customer's e-mail of a document cancelled at SEFAZ, sent after the commit; unset
+    // until the e-mail of issued documents is installed. Its failure is only a warning.
+    using TEnviarEmailCancelamento = std::function<void(qint32 pNotaFiscalID)>;
+    static TEnviarEmailCancelamento &EnviarEmailCancelamento();
     QString Justificativa() const { return FJustificativa; }
 
     // pCancelaGoverno: the authorised document's cancellation goes to the tax

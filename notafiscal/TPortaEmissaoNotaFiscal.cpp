@@ -118,6 +118,22 @@ bool TOtr_NotaFiscalEmissaoRegras::TemDocumentoDeTerceiros(qint32 pNotaId)
                 .IsNull();
 }
 
+bool TOtr_NotaFiscalEmissaoRegras::PodeCancelar(qint32 pNotaId)
+{
+    return !Vazio(TBaseDadosPadrao::BD()->GetLookup(
+        Variant(pNotaId), S("NT.ID"), S("NOTA_FISCAL NT"), S("NT.ID"),
+        S("NT.EMISSAO_TIPO = 0 and NT.STATUS = 1 and NT.MODELO_DOC_FISCAL in (24, 33) and exists (select 1 from "
+          "NOTA_FISCAL_NFE X where X.FK_NOTA_FISCAL = NT.ID and X.XML_TIPO in (0, 14))"),
+        nullptr, false));
+}
+
+bool TOtr_NotaFiscalEmissaoRegras::PodeCancelarSubstituicao(qint32 pNotaId)
+{
+    return PodeCancelar(pNotaId)
+           && Inteiro(LerNota(pNotaId, {QStringLiteral("MODELO_DOC_FISCAL")}).at(0))
+                  == NFMod_Nota_Fiscal_Eletronica_Consumidor_Final;
+}
+
 qint32 TOtr_NotaFiscalEmissaoRegras::EmpresaDaNota(qint32 pNotaId)
 {
     return Inteiro(LerNota(pNotaId, {QStringLiteral("FK_EMPRESA")}).at(0));

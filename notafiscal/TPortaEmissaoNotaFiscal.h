@@ -47,6 +47,11 @@ public:
         PreEnviarEmail;
     bool PreGeracaoPreenchida() const { return PerguntarPastaEmail && PreGerarXml && PreEnviarEmail; }
 
+    // The cancellation screens opened on an invoice: the list holding it ticked, and the
+    // cancellation of an NFC-e by substitution.
+    std::function<void(qint32 pNotaId, int pModelo)> AbrirCancelamento;
+    std::function<void(qint32 pNotaId)> AbrirCancelamentoSubstituicao;
+
     bool Preenchida() const { return Emitir && Reimprimir && PreVisualizarDanfe; }
     static TPortaEmissaoNotaFiscal &Instancia();
 };
@@ -74,6 +79,10 @@ public:
     static bool TemDocumentoDeTerceiros(qint32 pNotaId);
     // The e-mail address of the party, empty without one.
     static QString EmailDoCadastro(qint32 pCadastro);
+    // "Cancelamento" of the invoice screen: an own printed NF-e or NFC-e with its authorised
+    // document stored. The substitution also needs it to be an NFC-e.
+    static bool PodeCancelar(qint32 pNotaId);
+    static bool PodeCancelarSubstituicao(qint32 pNotaId);
     // The invoice's company; 0 when the invoice is not found.
     static qint32 EmpresaDaNota(qint32 pNotaId);
     // The stored XML of a supplier's invoice must be there to print it.

@@ -17,6 +17,8 @@
 #include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "DateUtils.h"
 #include "Exception.h"

@@ -19,6 +19,7 @@
 #include "TPZ_Numeric.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "uT_TipoComumException.h"
 #include "enums/TCopiaPedidoVenda.h"

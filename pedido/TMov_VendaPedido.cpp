@@ -15,6 +15,8 @@
 #include "TPortaMensagem.h"
 #include "TPZ_Variant.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "pedido/uT_Pedido.h"
 #include "tributacao/TOtr_RecalculaST.h"

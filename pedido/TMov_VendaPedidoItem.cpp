@@ -18,6 +18,7 @@
 #include "TPZ_Geral.h"
 #include "TPZ_Numeric.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "tributacao/TOtr_FiscalTributoCalculo.h"

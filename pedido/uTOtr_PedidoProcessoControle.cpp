@@ -11,6 +11,7 @@
 #include "TDadosGerais.h"
 #include "TField.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "pedido/TMov_Pedido.h"
 #include "uT_TipoComumException.h"

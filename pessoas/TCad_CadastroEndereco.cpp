@@ -3,6 +3,7 @@
 #include "Auxiliares.h"
 #include "AuxiliaresCampo.h"
 #include "TAbsDataBase.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "pessoas/uT_MunicipioEndereco.h"
 #include "TAbsDtSet.h"
 #include "TBaseDadosCEP.h"

@@ -11,6 +11,7 @@
 #include "TPZ_DataBase.h"
 #include "TPZ_Geral.h"
 #include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "principal/uTFilaSerial.h"
 #include "uT_ErrorReporter.h"
 #include "uT_SysCfgPadrao.h"

@@ -7,6 +7,7 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "produto/TCad_ProdutoCodigoBarra.h"
 #include "uT_TipoComumException.h"

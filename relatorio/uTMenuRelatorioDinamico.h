@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "uT_TipoComumRecord.h"
+#include "TSysRelatorio.h"
 
 // Where the catalogue's entries go in a menu, apart from any widget: the menu
 // is mirrored as a tree of captions, the entries' paths are walked into it, and

@@ -3,7 +3,7 @@
 
 #include "TBase.h"
 #include "TRelDinamicoLookup.h"
-#include "uT_TipoComumRecord.h"
+#include "TSysRelatorio.h"
 #include "uT_ModulosSistema.h"
 
 class TConfig;

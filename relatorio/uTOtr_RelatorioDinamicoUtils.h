@@ -8,7 +8,7 @@
 #include "TComponent.h"
 #include "TRelDinamicoLookup.h"
 #include "Variant.h"
-#include "uT_TipoComumRecord.h"
+#include "TSysRelatorio.h"
 #include "enums/TRelDinamicoTipoDado.h"
 #include "enums/TRelDinamicoTipoLkp.h"
 

@@ -9,6 +9,8 @@
 #include "TAbsDataBase.h"
 #include "enums/TExportarRel.h"
 
+class TAbsTransaction;
+
 class TAbsQuery;
 class TComponent;
 class TRelatorio;
@@ -31,6 +33,8 @@ struct TVisualizacao {
     bool SegundoPlano = false;
     QHash<QString, TConexao> Conexoes;
     QList<TAbsQuery *> Queries;
+    // The caller's writes, on the worker's default connection before the data open.
+    std::function<void(TAbsTransaction *pTransaction)> Antes;
 };
 
 // What the previews use of the messaging and alert subsystems: each registers

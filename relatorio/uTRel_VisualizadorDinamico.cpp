@@ -175,7 +175,7 @@ void TRelatorioDinamicoController::AtribuirParametros(const QStringList &pNomes,
 
 void TRelatorioDinamicoController::ExecutarAntes(const TOnBeforeExecute &pOnBeforeExecute)
 {
-    ExecutarAntes(FDatabase, pOnBeforeExecute);
+    ExecutarAntes(FDataBasePadrao, pOnBeforeExecute);
 }
 
 void TRelatorioDinamicoController::ExecutarAntes(TAbsDataBase *pBase, const TOnBeforeExecute &pOnBeforeExecute)
@@ -298,6 +298,17 @@ void TRel_VisualizadorDinamico::SetReportForm(qint32 pRelatorioItemID, const QSt
     if (!Executor())
         throw TExceptionRecursoNaoDisponivel(QStringLiteral("O visualizador de relatórios não está disponível."));
     Executor()(pRelatorioItemID, pParamsName, pParams, pFormCaption, {}, pImpressora);
+}
+
+void TRel_VisualizadorDinamico::SetReportFormShowModal(qint32 pRelatorioItemID, const std::vector<Variant> &pParams,
+                                                       const QString &pFormCaption, TOnBeforeExecute pOnBeforeExecute)
+{
+    // The window reads the report here, on this controller's connections, before it returns.
+    TRelatorioDinamicoController c(nullptr, true);
+    c.CarregarLayout(pRelatorioItemID);
+    c.AtribuirParametros({}, pParams);
+    c.ExecutarAntes(pOnBeforeExecute);
+    TRel_Visualisador::SetReportFormShowModal(c.Report, nullptr, pFormCaption);
 }
 
 QStringList TRel_VisualizadorDinamico::GetParams(qint32 pRelatorioItemID)

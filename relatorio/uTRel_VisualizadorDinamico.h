@@ -16,8 +16,11 @@ class TAbsTransaction;
 class TRelDocumento;
 
 // What a caller writes before its report reads it (boleto rows): it gets a
-// write transaction of its own, committed before the report's data open, on
-// screen as in print.
+// write transaction of its own on the connection the report's data are read
+// through, committed before they open, on screen as in print, so rows that
+// live with their connection (global temporary tables) are seen. For the
+// preview in a window of its own it runs on the worker's thread: it must only
+// write through the transaction it is given.
 using TOnBeforeExecute = std::function<void(TAbsTransaction *pTransaction)>;
 
 // Ties one report object to the store (SYS_RELATORIO_ITEM) and to its
@@ -44,7 +47,7 @@ public:
     void CarregarLayout(qint32 pID, TAbsTransaction *pTransaction = nullptr);
     // Values by position, or by name when pNomes is not empty.
     void AtribuirParametros(const QStringList &pNomes, const std::vector<Variant> &pValores);
-    // The caller's writes first, in a write transaction of the main connection, committed.
+    // The caller's writes first, in a write transaction of the connection the data are read through, committed.
     void ExecutarAntes(const TOnBeforeExecute &pOnBeforeExecute);
     // The same on any database: committed, or rolled back when the writes fail.
     static void ExecutarAntes(TAbsDataBase *pBase, const TOnBeforeExecute &pOnBeforeExecute);
@@ -75,6 +78,9 @@ public:
     static void SetReportForm(qint32 pRelatorioItemID, const QStringList &pParamsName,
                               const std::vector<Variant> &pParams, const QString &pFormCaption,
                               const QString &pImpressora = QString());
+    // Returns when the modal preview closes.
+    static void SetReportFormShowModal(qint32 pRelatorioItemID, const std::vector<Variant> &pParams,
+                                       const QString &pFormCaption, TOnBeforeExecute pOnBeforeExecute = {});
     static QStringList GetParams(qint32 pRelatorioItemID);
     // The layout's field export into the temporary folder under pName (a file name, never a path).
     static QString GerarTXT(qint32 pRelatorioItemID, const std::vector<Variant> &pParams, const QString &pName);

@@ -7,9 +7,11 @@
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TDataSet.h"
+#include "uT_TipoComumException.h"
 #include "reports/TRelDocumento.h"
 #include "reports/TRelGerador.h"
 #include "reports/TRelatorio.h"
+#include "relatorio/uTRel_VisualizadorDinamico.h"
 
 namespace {
 
@@ -114,6 +116,12 @@ void TTrd_GerarRelatorio::Trabalhar(bool &pVazio)
                           {Variant(int(FUsuarioID))});
         lPorNome.insert(i.key(), b.get());
         lBases.push_back(std::move(b));
+    }
+    if (FAntes) {
+        TAbsDataBase *lBase = lPorNome.value(QString());
+        if (!lBase)
+            throw TExceptionErroInterno(QStringLiteral("O relatório não tem a conexão padrão para gravar antes da leitura."));
+        TRelatorioDinamicoController::ExecutarAntes(lBase, FAntes);
     }
     {
         TRestaurar lRestaurar{FRelatorio};

@@ -10,6 +10,7 @@
 #include "TAbsDataBase.h"
 
 class TAbsQuery;
+class TAbsTransaction;
 class TRelDocumento;
 class TRelGerador;
 class TRelatorio;
@@ -33,6 +34,9 @@ public:
     QList<TAbsQuery *> FQueries;
     // The user whose context the connections take (SP_SET_USUARIO_ID); 0 none.
     qint32 FUsuarioID = 0;
+    // The caller's writes, on this thread, in a write transaction of the default connection
+    // committed before the data open: rows that live with the connection are read by the report.
+    std::function<void(TAbsTransaction *pTransaction)> FAntes;
 
     // The document exists: its pages follow one by one.
     std::function<void(std::shared_ptr<TRelDocumento>)> FIniciar;

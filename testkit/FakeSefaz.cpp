@@ -661,6 +661,14 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Evento(const TFakeSefaz::TChamada &pCh
         eventos << pChamada.Mensagem.mid(i, f + 9 - i);
         i = f + 9;
     }
+    // A batch of correction letters is also held to the letter's own schema, whose
+    // conditions of use are a fixed text.
+    for (const QByteArray &e : eventos)
+        if (Conteudo(e, "tpEvento") == "110110") {
+            problemas << Conferir(pChamada, servico, pChamada.Mensagem, QStringLiteral("envCCe_v1.00.xsd"));
+            problemas.removeDuplicates();
+            break;
+        }
     if (!FOpcoes.CAAssinatura.isEmpty())
         for (const QByteArray &e : eventos) {
             const QString erro = Ferramenta(QStringLiteral("xmlsec1"),
@@ -686,6 +694,14 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Evento(const TFakeSefaz::TChamada &pCh
             const QString chave = QString::fromUtf8(Conteudo(e, "chNFe"));
             const QByteArray tipo = Conteudo(e, "tpEvento");
             const bool cancelamento = tipo == "110111" || tipo == "110112";
+            const bool carta = tipo == "110110";
+            const QByteArray sequencia = Conteudo(e, "nSeqEvento");
+            // A letter of a sequence the key already holds is a duplicate.
+            bool cartaRepetida = false;
+            if (carta)
+                for (const QByteArray &p : FEventosDaChave.value(chave))
+                    if (Conteudo(p, "tpEvento") == "110110" && Conteudo(p, "nSeqEvento") == sequencia)
+                        cartaRepetida = true;
             int cStat = FStatusEventoRegistrado;
             QString motivo = QStringLiteral("Evento registrado e vinculado a NF-e");
             if (FRejeicaoEvento != 0) {
@@ -694,7 +710,7 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Evento(const TFakeSefaz::TChamada &pCh
             } else if (!FMemoria.contains(chave)) {
                 cStat = 217;
                 motivo = QStringLiteral("Rejeicao: NF-e nao consta na base de dados da SEFAZ");
-            } else if (cancelamento && FCanceladas.contains(chave)) {
+            } else if ((cancelamento && FCanceladas.contains(chave)) || cartaRepetida) {
                 cStat = FStatusEventoDuplicado;
                 motivo = cStat == 580 ? QStringLiteral("Rejeicao: Evento exige uma NF-e autorizada")
                                       : QStringLiteral("Rejeicao: Duplicidade de evento");
@@ -703,15 +719,15 @@ TFakeSefaz::TRespostaSefaz TFakeSefazNFe::Evento(const TFakeSefaz::TChamada &pCh
             } else if (cStat == 155) {
                 motivo = QStringLiteral("Cancelamento homologado fora de prazo");
             }
-            const bool registrado = cStat == 135 || cStat == 136 || cStat == 155;
+            const bool registrado = cStat == 128 || cStat == 135 || cStat == 136 || cStat == 155;
             const QByteArray nProt = registrado
                 ? (chave.left(2) + QStringLiteral("1") + QStringLiteral("%1").arg(++FSequencia, 12, 10, QLatin1Char('0'))).toUtf8()
                 : QByteArray();
             const QByteArray ret = "<retEvento versao=\"1.00\"><infEvento><tpAmb>" + tpAmb.toUtf8() + "</tpAmb><verAplic>"
                 + FOpcoes.VerAplic.toUtf8() + "</verAplic><cOrgao>" + Conteudo(e, "cOrgao") + "</cOrgao><cStat>"
                 + QByteArray::number(cStat) + "</cStat><xMotivo>" + motivo.toUtf8() + "</xMotivo>"
-                + (registrado ? "<chNFe>" + chave.toUtf8() + "</chNFe><tpEvento>" + tipo + "</tpEvento><xEvento>Cancelamento"
-                                  "</xEvento><nSeqEvento>" + Conteudo(e, "nSeqEvento") + "</nSeqEvento><dhRegEvento>"
+                + (registrado ? "<chNFe>" + chave.toUtf8() + "</chNFe><tpEvento>" + tipo + "</tpEvento><xEvento>" + (carta ? "Carta de Correcao" : "Cancelamento")
+                                  + "</xEvento><nSeqEvento>" + Conteudo(e, "nSeqEvento") + "</nSeqEvento><dhRegEvento>"
                                   + DataHora().toUtf8() + "</dhRegEvento><nProt>" + nProt + "</nProt>"
                               : QByteArray())
                 + "</infEvento></retEvento>";

@@ -124,10 +124,12 @@ public:
     // Lots received by the authorisation service, dropped ones included.
     int Lotes() const;
 
-    // Events. A cancellation (110111, 110112) of a key the authority authorised is registered
-    // (135, or the status given here: 136, 155) and kept; one of a key it already cancelled
-    // is answered 573 (or the status given: 580); one of an unknown key 217. A refusal set
-    // here answers the next events instead (0: none).
+    // Events. A cancellation (110111, 110112) or a correction letter (110110) of a key the
+    // authority authorised is registered (135, or the status given here: 136, 155, 128) and
+    // kept, and listed by the protocol consultation; a cancellation of a key it already
+    // cancelled, or a letter of a sequence the key already holds, is answered 573 (or the
+    // status given: 580); an event of an unknown key 217. A refusal set here answers the
+    // next events instead (0: none).
     void SetStatusEventoRegistrado(int pCStat) { QMutexLocker l(&FMutex); FStatusEventoRegistrado = pCStat; }
     void SetStatusEventoDuplicado(int pCStat) { QMutexLocker l(&FMutex); FStatusEventoDuplicado = pCStat; }
     void SetRejeicaoEvento(int pCStat, const QString &pMotivo) { QMutexLocker l(&FMutex); FRejeicaoEvento = pCStat; FMotivoRejeicaoEvento = pMotivo; }

@@ -9,6 +9,7 @@
 #include "TBaseSistema.h"
 #include "TField.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "tributacao/TCad_CadastroSimplesNacionalICMS.h"
 #include "uT_TipoComumException.h"

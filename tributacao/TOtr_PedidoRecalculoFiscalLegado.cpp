@@ -12,6 +12,8 @@
 #include "TPZ_Validacao.h"
 #include "tributacao/TUnidadeTributaria.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "tributacao/T_ProdutoFiscal.h"
 #include "uT_TipoComumException.h"

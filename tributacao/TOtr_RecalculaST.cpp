@@ -9,6 +9,7 @@
 #include "TField.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "tributacao/T_ProdutoFiscal.h"
 
 namespace {

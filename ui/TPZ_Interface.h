@@ -13,7 +13,6 @@
 #include "bPZ_Interface.h"
 #include "enums/TFormShow.h"
 #include "enums/TTipoLookup.h"
-#include "uT_TipoComumRecord.h"
 #include "uT_ExceptionCorrecaoAut.h"
 
 class QEvent;
@@ -29,6 +28,8 @@ class TDataSet;
 class TField;
 class Variant;
 class TCustomEdit;
+struct TCoresSistema;
+struct TFieldMasterDetail;
 
 // Static services of the interface framework: how screens are created and
 // shown, and the application-wide message listeners.

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "uT_TipoComumRecord.h"
+#include "TCoresSistema.h"
 
 // The built-in themes: 0 to 12 classic, 13 to 25 dashboard 2 (13 is its default).
 constexpr int QuantidadeTemas = 26;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "TControlBase.h"
-#include "uT_TipoComumRecord.h"
+#include "TCoresSistema.h"
 
 // The bookkeeping that makes a form's set-up idempotent: a context that
 // fingerprints the theme and the system flags in one key, and a marker on each

@@ -15,6 +15,7 @@
 #include "cxControles.h"
 #include "cxGrid.h"
 #include "uT_TipoComumException.h"
+#include "uT_TipoComumRecord.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "TPZ_Interface.h"
 #include "TabelaTemas.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "uT_Constante.h"
 #include "enums/TConfiguraGrid.h"

@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "TControlBase.h"
-#include "uT_TipoComumRecord.h"
+#include "TCoresSistema.h"
 
 // The rules the theming tables share (font quality, the default-colour and
 // button-font rules, the dashboard-2 underline frame), for the units that

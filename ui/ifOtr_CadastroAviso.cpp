@@ -8,6 +8,7 @@
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "ifOtr_CadastroAvisoFMX.h"
 #include "uT_Dialogos.h"

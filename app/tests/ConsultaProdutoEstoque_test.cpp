@@ -16,6 +16,7 @@
 #include "TForm.h"
 #include "ZelnarPrograma.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/forms/ifCns_Generica.h"

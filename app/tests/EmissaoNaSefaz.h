@@ -17,6 +17,9 @@ public:
     ~TSefazDeTeste();
 
     void SetStatusServico(int pCStat);
+    // The next events answered with this status (0: as usual), and the event requests answered.
+    void SetRejeicaoEvento(int pCStat, const QString &pMotivo);
+    int Eventos() const;
     QStringList ChavesAutorizadas() const;
     QString ProtocoloDaChave(const QString &pChave) const;
     QStringList Problemas() const;

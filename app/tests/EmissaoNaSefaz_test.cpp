@@ -46,6 +46,8 @@ TSefazDeTeste::~TSefazDeTeste()
 }
 
 void TSefazDeTeste::SetStatusServico(int pCStat) { d->Fake.SetStatusServico(pCStat); }
+void TSefazDeTeste::SetRejeicaoEvento(int pCStat, const QString &pMotivo) { d->Fake.SetRejeicaoEvento(pCStat, pMotivo); }
+int TSefazDeTeste::Eventos() const { return d->Fake.Eventos(); }
 QStringList TSefazDeTeste::ChavesAutorizadas() const { return d->Fake.ChavesAutorizadas(); }
 QString TSefazDeTeste::ProtocoloDaChave(const QString &pChave) const { return d->Fake.ProtocoloDaChave(pChave); }
 QStringList TSefazDeTeste::Problemas() const { return d->Fake.Problemas(); }

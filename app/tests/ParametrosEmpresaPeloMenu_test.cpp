@@ -21,6 +21,7 @@
 #include "TextoDialogo.h"
 #include "ZelnarPrograma.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgSegredo.h"
 #include "pessoas/forms/ifCfg_CertificadoDigital.h"

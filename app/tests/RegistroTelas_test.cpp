@@ -37,6 +37,9 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfCad_ProdutoValidacao"), QStringLiteral("TfOtr_NotaFiscalNFEContigencia"),
                              // The purchase return and the online inventory the invoice screen opens by class name.
                              QStringLiteral("TfImp_NotaFiscalCompraDevolucao"), QStringLiteral("TfOtr_InventarioOnline"),
+                             // The NFC-e cancellation by substitution, opened from an invoice's "Mais Opções"
+                             // (its permission module guards it).
+                             QStringLiteral("TfOtr_NotaFiscalCancelarSubs"),
                              // The layout transfer: opened by name after the administrator check.
                              QStringLiteral("TfOtr_TransfereLayoutDinamico"),
                              QStringLiteral("TfOtr_TransfereRelatorioDinamico"),

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "EntrarNoLogin.h"
+#include "TCoresSistema.h"
 #include "TextoDialogo.h"
 #include "JanelaPrincipal.h"
 #include "NovaPasta.h"

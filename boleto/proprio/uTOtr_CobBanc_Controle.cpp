@@ -14,6 +14,8 @@
 #include "uT_TipoComumException.h"
 #include "boleto/proprio/uT_CobrancaBancariaUtils.h"
 #include "boleto/proprio/uT_InterfaceCobBancFactory.h"
+#include "boleto/proprio/uTOtr_CobBanc_ImpressoraBoleto.h"
+#include "boleto/proprio/bancos/uTOtr_CobBanc_IntArq_Dozu.h"
 
 namespace {
 
@@ -149,12 +151,22 @@ void TOtr_CobBanc_Controle::Imprimir(bool pSegundaVia, bool pGeraPDF, qint32 pCo
     }
 }
 
-QString TOtr_CobBanc_Controle::ImprimirDozu(bool, qint32, bool, const QString &, const QString &)
+QString TOtr_CobBanc_Controle::ImprimirDozu(bool pGerarPDF, qint32 pContaParcelaID, bool pModal,
+                                           const QString &pImpressora, const QString &pTitulo)
 {
     if (fTitulos.Count() == 0)
         return QString();
-    // The component's own print forms come with the bank web services, which no bank has here yet.
-    throw TExceptionValidacao(QStringLiteral("Banco não compatível com geração de boleto via Web Service."));
+    // The banks the boleto component serves print through its own print forms; the bank
+    // web-service bridge that serves the others is not here.
+    const QString lCodigo = fTitulos.GetItem(0).CodigoBanco();
+    if (!T_InterfaceArquivoFactory::UsaPonte(lCodigo))
+        throw TExceptionValidacao(QStringLiteral("Banco não compatível com geração de boleto via Web Service."));
+    const auto lInterface = T_InterfaceArquivoFactory::GetInterface(lCodigo);
+    auto *lPonte = dynamic_cast<TOtr_CobBanc_IntArq_Dozu *>(lInterface.get());
+    if (!lPonte)
+        throw TExceptionValidacao(QStringLiteral("Banco não compatível com geração de boleto via Web Service."));
+    return TOtr_CobBanc_ImpressoraBoleto::Registrada()->ImprimirComponente(
+        lPonte->CarregarTitulos(*this), pGerarPDF, pContaParcelaID, pModal, pImpressora, pTitulo);
 }
 
 QString TOtr_CobBanc_Controle::ImprimirWEB(const QString &pPasta, TExportarRel pFormato, bool pSegundaVia,

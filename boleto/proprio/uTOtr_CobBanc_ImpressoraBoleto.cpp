@@ -37,3 +37,9 @@ std::shared_ptr<TOtr_CobBanc_ImpressoraBoleto> TOtr_CobBanc_ImpressoraBoleto::Re
         throw TExceptionRecursoNaoDisponivel(QStringLiteral("Impressão de boletos não disponível"));
     return p;
 }
+
+QString TOtr_CobBanc_ImpressoraBoleto::ImprimirComponente(TDOZuBoleto &, bool, qint32, bool, const QString &,
+                                                          const QString &)
+{
+    throw TExceptionRecursoNaoDisponivel(QStringLiteral("Impressão de boletos não disponível"));
+}

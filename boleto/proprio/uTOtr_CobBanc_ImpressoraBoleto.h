@@ -5,6 +5,7 @@
 
 #include "enums/TExportarRel.h"
 
+class TDOZuBoleto;
 class TOtr_CobBanc_TiTuloList;
 
 // What the title list prints its boletos with. The printers sit above the bank layer (they
@@ -29,6 +30,11 @@ public:
     virtual QString GerarArquivoSemRelatorio(const QString &pPasta, TExportarRel pFormato,
                                              TOtr_CobBanc_TiTuloList &pListaTitulo, bool pSegundaVia,
                                              qint32 pNF_NRO) = 0;
+
+    // The boleto component's own print forms, for the accounts printed through the component
+    // (its titles already copied in): the PDF's name when pGerarPDF, else empty.
+    virtual QString ImprimirComponente(TDOZuBoleto &pBoleto, bool pGerarPDF, qint32 pContaParcelaID, bool pModal,
+                                       const QString &pImpressora, const QString &pTitulo);
 
     // Set once at start (tests may swap it); read from any thread.
     static void Registrar(std::shared_ptr<TOtr_CobBanc_ImpressoraBoleto> pImpressora);

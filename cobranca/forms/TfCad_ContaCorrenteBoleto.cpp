@@ -13,6 +13,7 @@
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
 #include "boleto/proprio/uT_CobrancaBancariaTipos.h"
+#include "cobranca/uTOtr_ImpressaoBoletoDinamico.h"
 #include "cobranca/uT_CobrancaCampos.h"
 #include "consulta/bPZ_Consulta.h"
 #include "enums/TConfirmacaoMsg.h"
@@ -128,6 +129,8 @@ constexpr TControleTela kControles[] = {
      .MesmaLinha = true},
     {.Nome = "Btn_ReverterLayout", .Caption = "Reverter Layout", .Tipo = TTipoControle::Botao, .Pagina = "TabSht_Titulo",
      .MesmaLinha = true},
+    {.Nome = "Btn_DemoLayout", .Caption = "Visualizar Demo", .Tipo = TTipoControle::Botao, .Pagina = "TabSht_Titulo",
+     .MesmaLinha = true},
 
     {.Nome = "TabSht_Arquivos", .Caption = "Arquivos e Bancos", .Tipo = TTipoControle::Pagina, .Pagina = kPg,
      .Tecla = Qt::ALT | Qt::Key_4},
@@ -215,7 +218,11 @@ TfCad_ContaCorrenteBoleto::TfCad_ContaCorrenteBoleto(TComponent *AOwner)
     });
     FCadastro->Pesquisas().Declarar(S("Operacao"), [] { return Escolhido(TPZ_Consulta::OperacaoFinanceira()); });
     FCadastro->Pesquisas().Declarar(S("LayoutDinamico"),
-                                    [] { return Escolhido(TPZ_Consulta::LayoutDinamico(S("SLayout.MODELO = 41"))); });
+                                    [this] {
+                                        // A new database has the shipped layout to choose.
+                                        TOtr_ImpressaoBoletoDinamico::GarantirLayoutPadrao(FCadastro->DefTabela().DataBase);
+                                        return Escolhido(TPZ_Consulta::LayoutDinamico(S("SLayout.MODELO = 41")));
+                                    });
     Vincular();
     const auto lBotao = [this](const char *pNome, void (TfCad_ContaCorrenteBoleto::*pAcao)()) {
         if (TButton *b = Botao(S(pNome)))
@@ -223,6 +230,7 @@ TfCad_ContaCorrenteBoleto::TfCad_ContaCorrenteBoleto(TComponent *AOwner)
     };
     lBotao("Btn_EditarLayout", &TfCad_ContaCorrenteBoleto::EditarLayout);
     lBotao("Btn_ReverterLayout", &TfCad_ContaCorrenteBoleto::ReverterLayout);
+    lBotao("Btn_DemoLayout", &TfCad_ContaCorrenteBoleto::DemoLayout);
     lBotao("Btn_CarregarChave", &TfCad_ContaCorrenteBoleto::CarregarChave);
     lBotao("Btn_CarregarCertificado", &TfCad_ContaCorrenteBoleto::CarregarCertificado);
 }
@@ -254,6 +262,12 @@ void TfCad_ContaCorrenteBoleto::EditarLayout()
 void TfCad_ContaCorrenteBoleto::ReverterLayout()
 {
     FCadastro->ReverterLayoutCustom(S("FK_LAYOUT_DINAMICO"));
+}
+
+void TfCad_ContaCorrenteBoleto::DemoLayout()
+{
+    TField *f = FCadastro->Campo(S("FK_LAYOUT_DINAMICO"));
+    TOtr_ImpressaoBoletoDinamico::Demo(f->IsNull() ? 0 : f->AsInteger());
 }
 
 namespace {

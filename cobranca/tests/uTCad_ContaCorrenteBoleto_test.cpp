@@ -50,7 +50,12 @@ void PostoEByte(TCad_ContaCorrenteBoleto *c)
     c->Campo(S("FVIRTUAL_BYTE_GERACAO_SICREDI"))->SetAsString(S("2"));
 }
 void Alternativo(TCad_ContaCorrenteBoleto *c) { c->Campo(S("MODELO_IMPRESSAO"))->SetAsInteger(1); }
-void DinamicoSemLayout(TCad_ContaCorrenteBoleto *c) { c->Campo(S("MODELO_IMPRESSAO"))->SetAsInteger(2); }
+// The dynamic model brings the shipped layout; the operator cleared it.
+void DinamicoSemLayout(TCad_ContaCorrenteBoleto *c)
+{
+    c->Campo(S("MODELO_IMPRESSAO"))->SetAsInteger(2);
+    c->Campo(S("FK_LAYOUT_DINAMICO"))->Clear();
+}
 void SemOperacao(TCad_ContaCorrenteBoleto *c) { c->Campo(S("FK_OPERACAO"))->Clear(); }
 void SemConta(TCad_ContaCorrenteBoleto *c) { c->Campo(S("FK_CONTA_CORRENTE"))->Clear(); }
 void SemDescricao(TCad_ContaCorrenteBoleto *c) { c->Campo(S("DESCRICAO"))->SetAsString(S(" ")); }

@@ -6,6 +6,7 @@
 #include "DateUtils.h"
 #include "TAbsDtSet.h"
 #include "compras/TCad_ProdutoDescontoAutomatico.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "produto/TCad_Produto.h"
 #include "enums/TVendaDescontoTipo.h"
 #include "Auxiliares.h"

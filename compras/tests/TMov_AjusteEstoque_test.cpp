@@ -5,6 +5,7 @@
 #include "BaseCompras.h"
 #include "compras/TMov_AjusteEstoque.h"
 #include "compras/forms/RegistrarFormulariosCompras.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "produto/TOtr_ProdutoGradeItemOutrasInfo.h"
 #include "enums/TProdutoGradeExibirEstoque.h"
 

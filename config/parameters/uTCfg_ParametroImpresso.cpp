@@ -15,6 +15,7 @@
 #include "TPZ_String.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgSegredo.h"
 #include "config/parameters/uTCfg_ParametroImpressoTextos.h"

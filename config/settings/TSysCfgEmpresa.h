@@ -34,7 +34,6 @@
 #include "enums/TTravaVendaEstoque.h"
 #include "enums/tOrdemServicoAdicImpressao.h"
 #include "enums/tOrdemServicoImpressao.h"
-#include "uT_TipoComumRecord.h"
 #include "uT_TipoComumRecordPedido.h"
 
 // One company's branch of the configuration tree: its identity (filled when the

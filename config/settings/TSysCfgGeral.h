@@ -9,7 +9,6 @@
 #include "Variant.h"
 #include "config/TSysCfgAncestral.h"
 #include "config/uT_SysCfgTipos.h"
-#include "uT_TipoComumRecord.h"
 #include "uT_TipoComumRecordPedido.h"
 
 // Declared only, with the one-byte base ZELNAR_ENUM gives them: a file that names a

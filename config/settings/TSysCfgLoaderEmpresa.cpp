@@ -7,6 +7,7 @@
 #include "TAbsTransaction.h"
 #include "TPZ_Imagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgTabelas.h"
 #include "enums/TPedidoDesconto_MultiProd_Tipo.h"
 

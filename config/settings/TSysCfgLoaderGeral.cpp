@@ -7,6 +7,7 @@
 #include "TAbsTransaction.h"
 #include "TPZ_DataBase.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/settings/TSysCfgTabelas.h"
 #include "enums/TTravaQtdeMinVenda.h"
 #include "enums/TTravaValorMinVenda.h"

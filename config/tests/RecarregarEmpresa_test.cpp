@@ -10,6 +10,7 @@
 #include "config/TSysCfgSegredo.h"
 #include "config/parameters/uTCfg_Parametro.h"
 #include "config/parameters/uTCfg_ParametroPadrao.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "enums/TCadRegimeApuracaoICMS.h"
 
 // A company's saved parameters reach the running tree at once, and the general

@@ -6,6 +6,7 @@
 #include "BaseTemporaria.h"
 #include "TDadosGerais.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgLoader.h"
 #include "uT_ConfiguracaoInicial.h"
 

@@ -5,6 +5,7 @@
 
 #include "SysCfgBase.h"
 #include "config/TSysCfgSegredo.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "enums/TImpressaoModeloEncomendaTipo.h"
 #include "enums/TImpressaoModeloVenda.h"
 #include "enums/TImpressaoProcessoVendaSeparacaoTipo.h"

@@ -2,6 +2,7 @@
 
 #include "SysCfgBase.h"
 #include "TPZ_DataBase.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "enums/TSysPermicao.h"
 #include "enums/TUsuarioTipo.h"
 

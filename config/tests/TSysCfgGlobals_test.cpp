@@ -6,6 +6,7 @@
 #include "SysCfgBase.h"
 #include "TBaseDadosPadrao.h"
 #include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "uT_SysCfgPadrao.h"
 #include "uT_TipoComumException.h"
 #include "enums/TDataPadrao.h"

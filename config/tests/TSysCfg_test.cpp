@@ -2,6 +2,8 @@
 
 #include "Exception.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "enums/TSimNao.h"
 #include "enums/TStatusTpPedido.h"
 #include "enums/TUsuarioTipo.h"

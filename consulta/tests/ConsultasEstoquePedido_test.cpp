@@ -9,6 +9,7 @@
 #include "TAbsTransaction.h"
 #include "TDataSet.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/forms/ifCns_Generica.h"
 

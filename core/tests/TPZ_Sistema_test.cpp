@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "FormatSettings.h"
 #include "TPZ_Geral.h"
+#include "enums/TTipoModuloSistemaTipo.h"
 #include "uT_TipoComumException.h"
 
 #include <gtest/gtest.h>
@@ -491,4 +492,3 @@ TEST(LinkTo, EnderecoVaiInteiroComCaixaMantida)
 }  // namespace
 
 #include "TPZ_Sistema_test.moc"
-#include "enums/TTipoModuloSistemaTipo.h"

@@ -107,6 +107,42 @@ TEST(DOZuXmlWriter, DocumentoSemDeclaracaoETagsVaziasAbertas)
     EXPECT_EQ(raiz->Name(), QStringLiteral("nfe:NFe"));
 }
 
+// The writers pass tags and ids as literals (Latin-1 or UTF-8 views); a QString goes the
+// same way. Each form, blanks around it and all, gives the element and the alert that the
+// trimmed QString gives.
+struct CasoTag {
+    const char *nome;
+    QAnyStringView tag, id;
+    const char *esperado;   // UTF-8 of the trimmed tag
+    const char *prefixo;
+};
+const CasoTag kTags[] = {
+    {"latin1_com_brancos", QLatin1String("  cProd\t"), QLatin1String(" I02 "), "cProd", ""},
+    {"latin1_acentuado", QLatin1String("a\xe7\xe3o"), QLatin1String("X1"), "a\xc3\xa7\xc3\xa3o", ""},
+    {"utf8_acentuado_com_brancos", QUtf8StringView(" a\xc3\xa7\xc3\xa3o "), QUtf8StringView("X2"), "a\xc3\xa7\xc3\xa3o", ""},
+    {"utf16", QStringView(u" vProd "), QStringView(u"I11"), "vProd", ""},
+    {"com_prefixo", QLatin1String(" xNome"), QLatin1String("C03"), "nfe:xNome", "nfe"},
+};
+class DOZuXmlWriterTag : public testing::TestWithParam<CasoTag> {};
+TEST_P(DOZuXmlWriterTag, VistaIgualAoTextoAparado)
+{
+    const auto &c = GetParam();
+    TEscritorTeste w;
+    w.SetPrefixoPadrao(QString::fromLatin1(c.prefixo));
+    TDOZuXmlNode *raiz = w.CreateElement(QStringLiteral("r"));
+    w.Document()->SetRoot(raiz);
+    w.AddNodeEm(raiz, tcStr, c.id, c.tag, 1, 3, 1, QStringLiteral("abcd"), QStringLiteral("Campo"));
+    const QString lTag = QString::fromUtf8(c.esperado).section(QLatin1Char(':'), -1);
+    const QString lPrefixo = c.prefixo[0] ? QString::fromLatin1(c.prefixo) + QLatin1Char(':') : QString();
+    EXPECT_EQ(w.Document()->Xml(), QByteArray("<") + lPrefixo.toUtf8() + "r><" + c.esperado + ">abcd</" + c.esperado + "></" +
+                                       lPrefixo.toUtf8() + "r>\n");
+    ASSERT_EQ(w.ListaDeAlertas().size(), 1);
+    EXPECT_EQ(w.ListaDeAlertas()[0], QStringLiteral("TAG:%TAGNIVEL% ID:") + c.id.toString().trimmed() + QLatin1Char('/') +
+                                         lTag + QStringLiteral("(Campo) - Tamanho maior que o máximo permitido [abcd]."));
+}
+INSTANTIATE_TEST_SUITE_P(Formas, DOZuXmlWriterTag, testing::ValuesIn(kTags),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
 TEST(DOZuXmlWriter, SomenteValidarSoRegistraAlertas)
 {
     TEscritorTeste w;

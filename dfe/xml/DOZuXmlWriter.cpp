@@ -113,29 +113,41 @@ bool DecimalExato(double v, int casas, TFloatRec &r)
 
 } // namespace
 
+namespace {
+
+char16_t Unidade(QStringView v, qsizetype i) { return v[i].unicode(); }
+char16_t Unidade(QLatin1String v, qsizetype i) { return static_cast<unsigned char>(v[i].toLatin1()); }
+char16_t Unidade(QUtf8StringView v, qsizetype i) { return static_cast<unsigned char>(v[i]); }
+
+QByteArray Utf8De(QStringView v) { return v.toUtf8(); }
+QByteArray Utf8De(QLatin1String v) { return QString(v).toUtf8(); }
+QByteArray Utf8De(QUtf8StringView v) { return QString::fromUtf8(v).toUtf8(); }
+
+// Trim (blanks and control characters off both ends) of a view, without a copy. In UTF-8
+// every byte up to the blank is a character of its own, so bytes may be compared.
+QAnyStringView TrimVista(QAnyStringView s)
+{
+    return s.visit([](auto v) -> QAnyStringView {
+        qsizetype i = 0, j = v.size();
+        while (i < j && Unidade(v, i) <= 32)
+            ++i;
+        while (j > i && Unidade(v, j - 1) <= 32)
+            --j;
+        return v.sliced(i, j - i);
+    });
+}
+
+} // namespace
+
 // UTF-8 of a short ASCII name or value on the stack, through toUtf8 otherwise: several per
-// field, and a heap buffer each showed in the profile.
+// field, and a heap buffer each showed in the profile. Tags come as Latin-1 literals.
 class TUtf8Curto {
 public:
-    explicit TUtf8Curto(QStringView ATexto)
+    explicit TUtf8Curto(QAnyStringView ATexto)
     {
-        const qsizetype n = ATexto.size();
-        if (n < qsizetype(sizeof(FLocal))) {
-            qsizetype i = 0;
-            for (; i < n; ++i) {
-                const char16_t c = ATexto[i].unicode();
-                if (c == 0 || c >= 0x80)
-                    break;
-                FLocal[i] = char(c);
-            }
-            if (i == n) {
-                FLocal[n] = 0;
-                FDados = FLocal;
-                FTamanho = int(n);
-                return;
-            }
-        }
-        FHeap = ATexto.toUtf8();
+        if (ATexto.visit([this](auto v) { return Local(v); }))
+            return;
+        FHeap = ATexto.visit([](auto v) { return Utf8De(v); });
         FDados = FHeap.constData();
         FTamanho = int(FHeap.size());
     }
@@ -146,6 +158,24 @@ public:
     bool Vazio() const { return FTamanho == 0; }
 
 private:
+    template <class V>
+    bool Local(V AVista)
+    {
+        const qsizetype n = AVista.size();
+        if (n >= qsizetype(sizeof(FLocal)))
+            return false;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = Unidade(AVista, i);
+            if (c == 0 || c >= 0x80)
+                return false;
+            FLocal[i] = char(c);
+        }
+        FLocal[n] = 0;
+        FDados = FLocal;
+        FTamanho = int(n);
+        return true;
+    }
+
     char FLocal[256];
     QByteArray FHeap;
     const char *FDados = nullptr;
@@ -220,7 +250,7 @@ TDOZuXmlNode *TDOZuXmlWriter::AddNode(TDOZuTipoCampo Tipo, const QString &ID, co
     }
 }
 
-void TDOZuXmlWriter::AddNodeEm(TDOZuXmlNode *APai, TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG, int Min,
+void TDOZuXmlWriter::AddNodeEm(TDOZuXmlNode *APai, TDOZuTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
                                int Max, int Ocorrencia, const Variant &Valor, const QString &Descricao, bool ParseTexto,
                                const QString &Atributo)
 {
@@ -234,14 +264,15 @@ void TDOZuXmlWriter::AddNodeEm(TDOZuXmlNode *APai, TDOZuTipoCampo Tipo, const QS
     APai->AnexarXml(no);
 }
 
-_xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG, int Min, int Max,
+_xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
                                   int Ocorrencia, const Variant &Valor, const QString &Descricao, bool ParseTexto,
                                   const QString &Atributo)
 {
     if (Ocorrencia < 0)
         return nullptr;
     TDOZuXmlWriterOptions *op = Opcoes();
-    const QString tag = Trim(TAG);
+    // The tag becomes a QString only for an alert.
+    const QAnyStringView tag = TrimVista(TAG);
 
     QString texto;
     bool vazio = false;
@@ -273,7 +304,7 @@ _xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const 
         texto = Trim(VarToStr(Valor));
         vazio = texto.isEmpty();
         if (!TextoSoDigitos(texto))
-            RegistrarAlerta(Trim(ID), tag, Descricao, kConteudoInvalido);
+            RegistrarAlerta(TrimVista(ID).toString(), tag.toString(), Descricao, kConteudoInvalido);
         break;
     case tcDat:
     case tcDatCFe:
@@ -370,7 +401,7 @@ _xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const 
     if (!alerta.isEmpty() && alerta != kNenhumValor && !vazio)
         alerta += QStringLiteral(" [") + VarToStr(Valor) + QLatin1Char(']');
     if (!alerta.isEmpty())   // the ID is trimmed only for the few fields that raise one
-        RegistrarAlerta(Trim(ID), tag, Descricao, alerta);
+        RegistrarAlerta(TrimVista(ID).toString(), tag.toString(), Descricao, alerta);
 
     if (op->SomenteValidar)
         return nullptr;
@@ -401,12 +432,13 @@ _xmlNode *TDOZuXmlWriter::GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const 
 }
 
 // An element of the writer's document as CreateElement makes it, without the wrapper.
-_xmlNode *TDOZuXmlWriter::NovoElemento(const QString &ATag)
+_xmlNode *TDOZuXmlWriter::NovoElemento(QAnyStringView ATag)
 {
-    const TUtf8Curto nome(FPrefixoPadrao.isEmpty() ? ATag : FPrefixoPadrao + QLatin1Char(':') + ATag);
+    const TUtf8Curto nome = FPrefixoPadrao.isEmpty() ? TUtf8Curto(ATag)
+                                                     : TUtf8Curto(FPrefixoPadrao + QLatin1Char(':') + ATag.toString());
     xmlNodePtr no = xmlNewDocNode(FDocument->XmlDoc(), nullptr, nome.X(), nullptr);
     if (no == nullptr)
-        throw EDOZuXmlException(QStringLiteral("Erro ao criar o elemento ") + ATag);
+        throw EDOZuXmlException(QStringLiteral("Erro ao criar o elemento ") + ATag.toString());
     return no;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -51,7 +52,8 @@ public:
                                   bool ParseTexto = true, const QString &Atributo = QString());
     // AddNode straight under APai: APai->AppendChild(AddNode(...)) with the same alerts and
     // bytes, without a wrapper for the field (made only if APai's children are ever listed).
-    void AddNodeEm(TDOZuXmlNode *APai, TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG, int Min, int Max,
+    // ID and TAG are views: the writers pass literals, which then need no string per field.
+    void AddNodeEm(TDOZuXmlNode *APai, TDOZuTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
                    int Ocorrencia, const Variant &Valor, const QString &Descricao = QString(), bool ParseTexto = true,
                    const QString &Atributo = QString());
     virtual TDOZuXmlWriterOptions *CreateOptions() = 0;
@@ -65,9 +67,9 @@ public:
     TDOZuXmlNode *GerarSignature(const DOZuXmlBase::TSignature &Signature);
 
 private:
-    _xmlNode *GerarNo(TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG, int Min, int Max, int Ocorrencia,
+    _xmlNode *GerarNo(TDOZuTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max, int Ocorrencia,
                       const Variant &Valor, const QString &Descricao, bool ParseTexto, const QString &Atributo);
-    _xmlNode *NovoElemento(const QString &ATag);
+    _xmlNode *NovoElemento(QAnyStringView ATag);
     void Conteudo(_xmlNode *ANo, const QString &AValor);
 
     QStringList FListaDeAlertas;

@@ -12,11 +12,14 @@
 #include "produto/TVerificacaoGtin.h"
 #include "emission/forms/TfOtr_NotaFiscalEletronicaConsultaServico.h"
 #include "emission/forms/TfOtr_NotaFiscalNFEContigencia.h"
+#include "emission/forms/TfOtr_NotaFiscalCancelarSubs.h"
+#include "emission/forms/TfSel_NotaFiscalCancelar.h"
 #include "emission/TExp_NotaFiscalEletronica.h"
 #include "emission/TOtr_NotaFiscalNFEContigencia.h"
 #include "produto/forms/TfCad_ProdutoValidacao.h"
 #include "enums/TStringFiltro.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "emission/TDMRel_NotaFiscalEletronicaDanfe.h"
@@ -24,6 +27,10 @@
 #include "emission/TOtr_NotaFiscalDigitacaoXML.h"
 #include "emission/forms/TfMov_NotaFiscalDigitacaoXML.h"
 #include "emission/forms/TfMov_NotaFiscalVariantes.h"
+#include "emission/forms/TfMov_NotaFiscalCorrecao.h"
+#include "notafiscal/TPortaEventosNotaFiscal.h"
+#include "TForm.h"
+#include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "Auxiliares.h"
@@ -32,10 +39,13 @@ void RegistrarFormulariosEmissao()
 {
     TRegistroFormularios::Registrar<TfOtr_NotaFiscalEletronicaConsultaServico>();
     TRegistroFormularios::Registrar<TfOtr_NotaFiscalNFEContigencia>();
+    TRegistroFormularios::Registrar<TfSel_NotaFiscalCancelar>();
+    TRegistroFormularios::Registrar<TfOtr_NotaFiscalCancelarSubs>();
     // The invoice screen over the consumer documents, opened by their menu rows.
     TRegistroFormularios::Registrar<TfMov_NotaFiscalECFMod2D>();
     TRegistroFormularios::Registrar<TfMov_NotaFiscalCupomFiscalMod59>();
     TRegistroFormularios::Registrar<TfMov_NotaFiscalConsumidorMod65>();
+    TRegistroFormularios::Registrar<TfMov_NotaFiscalCorrecao>();
     // The emission road asks the operator through these: the products' NCM before an
     // NF-e, and the form of issue when SEFAZ cannot be confirmed.
     TExp_NotaFiscalEletronica::ValidarProdutos() = &TCad_ProdutoValidar::Validar;
@@ -70,8 +80,30 @@ std::unique_ptr<TOtr_GTINProdutoValidadorProduto> ValidadorDoProduto()
 
 }  // namespace
 
+namespace {
+
+// The letter screen opened in the main window as its menu row opens it, then every open
+// one (none when access was refused) handed the call.
+template <class F>
+void NaTelaDeCartas(F pChamar)
+{
+    TRegistroFormularios::Mostrar(TfMov_NotaFiscalCorrecao::staticMetaObject.className());
+    if (TForm *m = Application().MainForm())
+        for (TfMov_NotaFiscalCorrecao *f : m->findChildren<TfMov_NotaFiscalCorrecao *>())
+            pChamar(f);
+}
+
+}  // namespace
+
 void RegistrarEmissaoDaNota()
 {
+    TPortaEventosNotaFiscal &lEventos = TPortaEventosNotaFiscal::Instancia();
+    lEventos.CartaCorrecao = [](qint32 pNotaFiscalID) {
+        NaTelaDeCartas([pNotaFiscalID](TfMov_NotaFiscalCorrecao *f) { f->gerarCartaCorrecaoAuto(pNotaFiscalID); });
+    };
+    lEventos.AbrirCartaCorrecao = [](qint32 pID) {
+        NaTelaDeCartas([pID](TfMov_NotaFiscalCorrecao *f) { f->GetCartaCorrecao(pID); });
+    };
     // The pending DANFE and the alternative DANFE preview in the report viewer.
     TDMRel_NotaFiscalEletronicaDanfe::Visualizador() = [](TRelatorio &pRelatorio, TComponent *pModulo,
                                                           const QString &pTitulo, const QString &pImpressora,
@@ -116,6 +148,8 @@ void RegistrarEmissaoDaNota()
     };
     p.ImprimirTerceiros = [](qint32 pNotaId) { TOtr_ImpressaoFiscalTerceiros::GerarImpressao(pNotaId); };
     p.DigitarChave = &TfMov_NotaFiscalDigitacaoXML::Executar;
+    p.AbrirCancelamento = &TfSel_NotaFiscalCancelar::Abrir;
+    p.AbrirCancelamentoSubstituicao = &TfOtr_NotaFiscalCancelarSubs::Abrir;
     p.ImportarXML = &TOtr_NotaFiscalDigitacaoXML::ImportarArquivo;
     p.LerIdentificacao = &TOtr_NotaFiscalDigitacaoXML::LerIdentificacao;
     p.ApagarXMLTerceiros = [](qint32 pNotaId) {
@@ -147,6 +181,9 @@ QString IncluirProdutoDoGtin(TCad_Produto *pProduto, TCad_ProdutoCodigoBarra *pC
 
 void FinalizarEmissao()
 {
+    // The invoice numbering holds a transaction of the default database as well: a start path
+    // run again in the process (a new login) would number on a database already gone.
+    TOtr_NotaFiscalNumero::LiberarInstancia();
     TOtr_NotaFiscalEletronicaSetCfgDOZuNFe::FINALIZAR();
     TOtr_NFSeSetCfgDOZu::FINALIZAR();
 }

@@ -8,6 +8,7 @@
 #include "BaseNotaEmissao.h"
 #include "FakeSefaz.h"
 #include "TNFeWebServices.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "emission/TOtr_NotaFiscalNFEContigencia.h"
 #include "net/uT_InternetStatus.h"
 

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <memory>
 
+#include "config/settings/TSysCfgGeral.h"
 #include "pessoas/tests/BasePessoas.h"
 #include "FakeSefaz.h"
 #include "FakeSefazConsultas.h"

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "BaseNotaEmissao.h"
+#include "config/settings/TSysCfgEmpresa.h"
 
 // The header of a document from a billed invoice changed case by case: identification,
 // issuer, XML download parties, recipient, places, totals, transport and the refusals.

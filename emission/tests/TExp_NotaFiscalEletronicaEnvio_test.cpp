@@ -5,6 +5,7 @@
 
 #include "BaseEnvioSefaz.h"
 #include "notafiscal/TOtr_NotaFiscalSetNumero.h"
+#include "config/settings/TSysCfgGeral.h"
 
 // The emission road against the fake SEFAZ authority: checks, numbering, the form of issue,
 // sending, the answer, the attempt log, the duplicate consultation and the stored XML.

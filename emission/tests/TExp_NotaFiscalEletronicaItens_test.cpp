@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseNotaEmissao.h"
+#include "config/settings/TSysCfgEmpresa.h"
 
 // One item of a document from a billed invoice's item changed case by case: product data,
 // GTIN, import declaration, ICMS by tax situation, the other taxes, the tax reform and the

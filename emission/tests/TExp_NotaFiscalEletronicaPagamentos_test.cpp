@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseNotaEmissao.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/T_TefDadosPendente.h"
 
 // The payment group: an NF-e from the invoice's payments, an NFC-e from the till's entries

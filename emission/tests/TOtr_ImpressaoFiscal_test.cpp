@@ -10,6 +10,8 @@
 
 #include "BaseNotaEmissao.h"
 #include "CupsServer.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "danfe/TDMRel_NotaFiscalEletronicaConsumidorDanfe.h"
 #include "FakeSefaz.h"
 #include "RelatorioTeste.h"

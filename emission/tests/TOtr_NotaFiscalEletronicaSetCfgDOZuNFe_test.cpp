@@ -2,6 +2,7 @@
 
 #include "BaseEmissao.h"
 #include "TDOZuNFe.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "emission/TOtr_NotaFiscalEletronicaSetCfgDOZuNFe.h"
 
 // The NF-e set-up on top of the company's settings: per model its layout, QR code,

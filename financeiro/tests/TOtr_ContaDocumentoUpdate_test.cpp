@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseFinanceiro.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "financeiro/TOtr_ContaDocumentoUpdate.h"
 #include "enums/TNumeroDocumento.h"
 #include "Auxiliares.h"

@@ -2,6 +2,7 @@
 
 #include "BaseFinanceiro.h"
 #include "TPortaMensagem.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "financeiro/TOtr_NotaFiscalToContaReceber.h"
 #include "financeiro/TPortaFinanceiro.h"
 #include "financeiro/uT_Financeiro.h"

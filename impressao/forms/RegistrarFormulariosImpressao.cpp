@@ -4,10 +4,12 @@
 #include "TRegistroFormularios.h"
 #include "impressao/forms/TFrm_DoZuPosPrinterPreview.h"
 #include "impressao/forms/TfCfg_ImpressoraPadraoModal.h"
+#include "impressao/TSel_NotaFiscalImprimir.h"
 #include "impressao/uPrinter.h"
 #include "impressao/uTOtr_ImpressaoLayoutTeste.h"
 #include "impressao/uTOtr_PrintLayOutPedido.h"
 #include "login/uT_PesquisaIni.h"
+#include "notafiscal/TPortaImpressaoNotaFiscal.h"
 
 namespace {
 
@@ -59,5 +61,12 @@ void RegistrarFormulariosImpressao()
         TOtr_ImpressaoLayoutTeste t(nullptr);
         t.SetDinamicoID(pDinamico);
         t.ImprimirDinamico(pOrcamento ? TMod_Orcamento : TMod_Venda);
+    });
+    TPortaImpressaoNotaFiscal::Instancia().Imprimir = &TSel_NotaFiscalImprimir::ImprimirNota;
+    TPortaImpressaoLayout::SetImprimirModelo([](qint32 pModelo, bool pOrcamento) {
+        TOtr_ImpressaoLayoutTeste t(nullptr);
+        t.SetModeloID(pModelo);
+        t.SetTodos(false);
+        t.ImprimirModelo(pOrcamento ? TMod_Orcamento : TMod_Venda);
     });
 }

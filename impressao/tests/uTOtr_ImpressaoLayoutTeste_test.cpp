@@ -134,4 +134,26 @@ TEST_F(LayoutTeste, JanelaDeLogImprime)
     TPortaImpressaoLayout::SetImprimirPedido({});
     TPortaImpressaoLayout::SetVisualizarLayoutPedido({});
     TPortaImpressaoLayout::SetImprimirDinamico({});
+    TPortaImpressaoLayout::SetImprimirModelo({});
+}
+
+TEST_F(LayoutTeste, VisualizarModeloDaTelaChegaAoTesteDeModelos)
+{
+    // The order-type screen's "Visualizar Modelo" goes through the port to the model test: the numbered
+    // printouts answer that they are not available yet, a model 0 is not found, both as internal errors.
+    RegistrarFormulariosImpressao();
+    ASSERT_TRUE(TPortaImpressaoLayout::TemImprimirModelo());
+    EXPECT_EQ(ErroInterno([] { TPortaImpressaoLayout::ImprimirModelo(3, false); }),
+              QStringLiteral("Modelos de impressão de pedido ainda não disponíveis"));
+    EXPECT_EQ(ErroInterno([] { TPortaImpressaoLayout::ImprimirModelo(2, true); }),
+              QStringLiteral("Modelos de impressão de pedido ainda não disponíveis"));
+    EXPECT_EQ(ErroInterno([] { TPortaImpressaoLayout::ImprimirModelo(0, false); }), QStringLiteral("Modelo não encontrado!"));
+    Executar(QStringLiteral("update PEDIDO set TOTAL_PEDIDO = 0"));
+    EXPECT_EQ(ErroInterno([] { TPortaImpressaoLayout::ImprimirModelo(3, false); }),
+              QStringLiteral("Nenhum Pedido foi encontrado para imprimir o Modelo!"));
+    TPortaImpressaoLayout::SetImprimirLinhas({});
+    TPortaImpressaoLayout::SetImprimirPedido({});
+    TPortaImpressaoLayout::SetVisualizarLayoutPedido({});
+    TPortaImpressaoLayout::SetImprimirDinamico({});
+    TPortaImpressaoLayout::SetImprimirModelo({});
 }

@@ -235,3 +235,94 @@ TEST_F(LayoutPedido, CamposDasNoveConsultas)
                           "CONVENIO_VALOR_TOTAL", "TIPO_PAGAMENTO", "NRO_PEDIDO_DEV", "PRODUTO_CODIGO_BARRA_DEV"})
         EXPECT_TRUE(c.contains(QString::fromLatin1(n))) << n;
 }
+
+TEST_F(LayoutPedido, CabecalhoComOrdemDeServicoEImpostosAproximados)
+{
+    LayoutCompleto();
+    for (const char *c : {
+             "insert into PEDIDO_ORDEM_SERVICO (ID, FK_PEDIDO, MARCA, MODELO, NRO_SERIE, SINTOMAS) "
+             "values (1, 501, 'BRASTEMP', 'BWK11', 'SN-99', 'NAO LIGA')",
+             "insert into OS_AUTO_MONTADORA (ID, DESCRICAO) values (4, 'FIAT')",
+             "insert into OS_AUTO_MODELO (ID, DESCRICAO, FK_OS_AUTO_MONTADORA) values (6, 'UNO', 4)",
+             "insert into OS_EQUIPAMENTO (ID, FK_CADASTRO, TIPO, DESCRICAO, AUTO_PLACA, AUTO_CHASSI, FK_AUTO_MONTADORA, "
+             "FK_AUTO_MODELO, AUTO_COR, AUTO_ANO) values (8, 31, 0, 'UNO DO CLIENTE', 'ABC1D23', '9BD1', 4, 6, 3, 2019)",
+             // The service order is found through the order it was billed on.
+             "insert into OS (ID, FK_PEDIDO_SERVICO, OS_NRO, SEU_NRO_OS, DATA_HORA_ENTRADA, TOTAL_SERVICO, TOTAL_OS, "
+             "PROBLEMA_RELATADO, FK_OS_EQUIPAMENTO) values (3, 501, 7788, 'REF-1', '2026-03-01 10:00', 150, 180.50, "
+             "'BARULHO NO MOTOR', 8)",
+             "insert into OS_ANALISE (ID, FK_OS, PARECER_TECNICO) values (1, 3, '  TROCAR CORREIA  ')",
+             "insert into OS_ANALISE (ID, FK_OS, PARECER_TECNICO) values (2, 3, 'REVISAR FREIOS')",
+             // Approximate taxes: NOTEBOOK national 10 + state 5, NOTEBOOK DIFERIDO imported 20 + state 5; an
+             // expired row and another state's row stay out, NOTEBOOK REDUZIDO has no classification.
+             "update PRODUTO set FK_CLASSIFICACAO_IPI = 5 where ID in (101, 103)",
+             "update PRODUTO_FISCAL set ORIGEM_MERCADORIA = 1 where FK_PRODUTO = 103 and FK_PRODUTO_FISCAL_GRUPO = 1",
+             "insert into CLASS_FISCAL_IPI_UF (ID, FK_CLASS_FISCAL_IPI, UF, TRIB_NAC_PERCENTUAL, TRIB_IMP_PERCENTUAL, "
+             "TRIB_EST_PERCENTUAL) values (1, 5, 'SP', 10, 20, 5)",
+             "insert into CLASS_FISCAL_IPI_UF (ID, FK_CLASS_FISCAL_IPI, UF, TRIB_NAC_PERCENTUAL, VIGENCIA_FIM) "
+             "values (2, 5, 'SP', 90, '2020-12-31')",
+             "insert into CLASS_FISCAL_IPI_UF (ID, FK_CLASS_FISCAL_IPI, UF, TRIB_NAC_PERCENTUAL) values (3, 5, 'RJ', 70)",
+         })
+        Executar(QString::fromUtf8(c));
+    Item(0, 3, 1, 1, QStringLiteral("ORDEM_MARCA"), 10);
+    Item(0, 3, 12, 1, QStringLiteral("ORDEM_SINTOMAS"), 10);
+    Item(0, 3, 24, 1, QStringLiteral("NOVA_OS_NUMERO"), 6);
+    Item(0, 3, 32, 1, QStringLiteral("NOVA_OS_AUTOMOVEL_MONTADORA"), 6);
+    Item(0, 3, 40, 1, QStringLiteral("NOVA_OS_AUTOMOVEL_MODELO"), 6);
+    Item(0, 3, 48, 1, QStringLiteral("NOVA_OS_AUTOMOVEL_COR"), 8);
+    Item(0, 3, 58, 1, QStringLiteral("NOVA_OS_TOTAL"), 10, 3);
+    Item(0, 4, 1, 1, QStringLiteral("NOVA_OS_PROBLEMA"), 20);
+    Item(0, 4, 30, 1, QStringLiteral("NOVA_OS_AUTOMOVEL_CHASSI"), 6);
+    Item(0, 4, 40, 0, QStringLiteral("TRIBUTOS:"), 9);
+    Item(0, 4, 50, 1, QStringLiteral("TOTAL_APROX_IMPOSTOS"), 10, 3);
+    Item(0, 5, 1, 1, QStringLiteral("NOVA_OS_ANALISE"), 30, 8);
+    Layout()->Imprimir();
+    const QString t = Trabalho(QStringLiteral("Matricial"));
+    for (const char *s : {"BRASTEMP", "NAO LIGA", "7788", "FIAT", "UNO", "Branco", "180,50", "BARULHO NO MOTOR", "9BD1",
+                          // 800 x 15% + 234,50 x 25% (58,625, to the cent per item) = 178,63
+                          "TRIBUTOS:     178,63"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    // The opinions, trimmed and one to a line, in the order they were written.
+    EXPECT_TRUE(t.contains(QStringLiteral("\r\nTROCAR CORREIA\r\nREVISAR FREIOS\r\n"))) << t.toStdString();
+}
+
+TEST_F(LayoutPedido, SemOrdemDeServicoNemTributosAsColunasFicamVazias)
+{
+    LayoutCompleto();
+    Item(0, 3, 1, 0, QStringLiteral("OS["), 3);
+    Item(0, 3, 4, 1, QStringLiteral("NOVA_OS_NUMERO"), 6);
+    Item(0, 3, 10, 1, QStringLiteral("ORDEM_MARCA"), 6);
+    Item(0, 3, 16, 0, QStringLiteral("]"), 1);
+    Item(0, 3, 20, 1, QStringLiteral("TOTAL_APROX_IMPOSTOS"), 10, 3);
+    Layout()->Imprimir();
+    const QString t = Trabalho(QStringLiteral("Matricial"));
+    EXPECT_TRUE(t.contains(QStringLiteral("0,00"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("7788")));
+    EXPECT_TRUE(t.contains(QStringLiteral("000501")));
+}
+
+TEST_F(LayoutPedido, ConvenioDeixaDeForaAOperadoraDeCartao)
+{
+    LayoutCompleto();
+    for (const char *c : {
+             // The agreement (C2) billed for part of the order; the card acquirer (C3) for the card payment.
+             "insert into CARTAO (ID, DESCRICAO, STATUS, TIPO, BANDEIRA, FK_CADASTRO_CREDENCIADORA) values (1, 'MASTER', 0, 0, 1, 33)",
+             "insert into CONTA (ID, FK_PEDIDO, FK_CADASTRO, TOTAL_NOMINAL) values (71, 501, 32, 300)",
+             "insert into CONTA_PARCELA (ID, FK_CONTA, DOCUMENTO, VALOR_PARCELA, DATA_VENCIMENTO) "
+             "values (711, 71, 'CONV-1', 300, '2026-04-10')",
+             "insert into CONTA (ID, FK_PEDIDO, FK_CADASTRO, TOTAL_NOMINAL) values (72, 501, 33, 200)",
+             "insert into CONTA_PARCELA (ID, FK_CONTA, DOCUMENTO, VALOR_PARCELA, DATA_VENCIMENTO) "
+             "values (721, 72, 'CART-1', 200, '2026-04-10')",
+         })
+        Executar(QString::fromUtf8(c));
+    Item(16, 1, 1, 0, QStringLiteral("CONVENIOS"), 10);
+    Item(17, 1, 1, 1, QStringLiteral("CONVENIO_CADASTRO_RAZAO"), 20);
+    Item(17, 1, 22, 1, QStringLiteral("CONVENIO_DOCUMENTO"), 8);
+    Item(17, 1, 32, 1, QStringLiteral("CONVENIO_MES_VENCIMENTO"), 8);
+    Layout()->Imprimir();
+    const QString t = Trabalho(QStringLiteral("Matricial"));
+    EXPECT_TRUE(t.contains(QStringLiteral("CONVENIOS"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("C2 LOJA RJ"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("4/2026"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("C3 CONSUMIDOR MG"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("CART-1"))) << t.toStdString();
+}

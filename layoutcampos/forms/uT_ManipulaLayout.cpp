@@ -27,6 +27,7 @@
 #include "TPZ_Sistema.h"
 #include "TPZ_Validacao.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "bPZ_Mensagem.h"
 #include "cxControles.h"

@@ -10,6 +10,7 @@
 #include "TBaseDadosPadrao.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "login/uT_LoginSecundario.h"
 #include "login/uT_PesquisaIni.h"

@@ -20,6 +20,7 @@ class TMov_NotaFiscalDocReferenciado;
 class TMov_NotaFiscalAvulsa;
 class TMov_NotaFiscalPagamento;
 class TCns_NotaFiscalNFE;
+class TCns_NotaFiscalCartaCorrecao;
 class TSel_NotaFiscal;
 class TMov_NotaFiscalItemVeiculosNovos;
 class TMov_NotaFiscalItemMedicamento;
@@ -124,6 +125,20 @@ public:
     void LigarMaisOpcoes();
     // "Inventário Online", shown where the purchasing folder offers it.
     void Btn_InventarioOnlineClick();
+    // The fiscal-event rows (TfMov_NotaFiscalOpcoes.cpp): each opens its screen on the invoice
+    // through the events port, whose unset entries keep their rows hidden.
+    void CartadeCorreo1Click();
+    void Cancelamento1Click();
+    void CancelamentoporSubstituio1Click();
+    void EventodeEntrega1Click();
+    void InsucessonaEntrega1Click();
+    void ManifestaodoDestinatrio1Click();
+    // The letter under the cursor of "Carta de Correção - CCe" on the letter screen; a
+    // supplier's letter (ID 0) has none.
+    void DBGrd_CCeDblClick();
+    // The invoice's correction letters, own and received (0: none).
+    TCns_NotaFiscalCartaCorrecao *FCns_NtFiscalCCe = nullptr;
+    void CarregarCartasCorrecao(qint32 pNotaID);
 
     // The checks of the order's sales process before it is billed; raises on refusal.
     void ImportarPedidoVerificaProcesso(qint32 pPedidoID, int pTipoPedido);

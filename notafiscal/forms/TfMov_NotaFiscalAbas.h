@@ -53,6 +53,11 @@ inline constexpr TColunaTela kItensReferenciados[] = {
     {.Campo = "REF_CHAVEACESSO", .Titulo = "Chave de Acesso", .Largura = 300, .SomenteLeitura = true},
     {.Campo = "REF_NITEM", .Titulo = "Item Ref.", .Largura = 60, .SomenteLeitura = true},
 };
+inline constexpr TColunaTela kCartasCorrecao[] = {
+    {.Campo = "DATA_HORA", .Titulo = "Data/Hora", .Largura = 130, .SomenteLeitura = true},
+    {.Campo = "SEQUENCIA", .Titulo = "N. Seq.", .Largura = 50, .SomenteLeitura = true},
+    {.Campo = "LKP_CORRECAO", .Titulo = "Correção", .Largura = 600, .SomenteLeitura = true},
+};
 inline constexpr TColunaTela kPagamentos[] = {
     {.Campo = "TIPO", .Titulo = "Tipo", .Largura = 260, .SomenteLeitura = true},
     {.Campo = "VALOR", .Titulo = "Valor", .Largura = 90, .SomenteLeitura = true},
@@ -352,6 +357,11 @@ inline constexpr auto kServicosEnderecosPagamentos = std::to_array<TControleTela
      .MesmaLinha = true},
     {.Nome = "Btn_ExcluirPagamento", .Caption = "Excluir", .Tipo = T::Botao, .Pagina = "TabSht_Pagamentos",
      .MesmaLinha = true},
+    // "Carta de Correção - CCe": the invoice's correction letters and its suppliers' ones.
+    {.Nome = "TbSht_CartaCorrecao", .Caption = "Carta de Correção - CCe", .Tipo = T::Pagina,
+     .Pagina = "TabSht_Principal", .Ordem = 1},
+    {.Nome = "DBGrd_CCe", .Tipo = T::GradeDetalhe, .Fonte = "CCe", .Pagina = "TbSht_CartaCorrecao",
+     .Colunas = kCartasCorrecao, .SomenteLeitura = true},
     // "Doc. Fiscal Referenciado": the documents the invoice refers to, and its items' references.
     {.Nome = "TabSht_DocReferenciado", .Caption = "Doc. Fiscal Referenciado", .Tipo = T::Pagina,
      .Pagina = "TabSht_Principal", .Ordem = 1},

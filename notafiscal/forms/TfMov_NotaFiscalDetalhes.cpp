@@ -7,6 +7,7 @@
 #include "DBCtrls.h"
 #include "TAbsDtSet.h"
 #include "TAbsDtSrc.h"
+#include "fiscal/TCns_NotaFiscalCartaCorrecao.h"
 #include "TCns_NotaFiscalNFE.h"
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
@@ -96,8 +97,10 @@ void TfMov_NotaFiscal::PrepararDetalhes()
     AdicionarFonte(S("Entrega"), FCobrancaLocalEntreg);
     AdicionarFonte(S("AntiDumping"), FMov_NtFiscalAntiDumping);
     AdicionarFonte(S("DocReferenciado"), FMov_NtFiscalDocReferenc);
+    FCns_NtFiscalCCe = TBase::Create<TCns_NotaFiscalCartaCorrecao>(this);
     CarregarDetalhes(0);
     FConstrutor.Fonte(S("NFE"), FCns_NtFiscalNFE->DataSource());
+    FConstrutor.Fonte(S("CCe"), FCns_NtFiscalCCe->DataSource());
 
     // The clearance city among the cities of the clearance state, any city while it has none.
     FMov_NtFiscalOutroImposto->Pesquisas().Declarar(S("CidadeDesembaraco"), [this] {
@@ -199,6 +202,7 @@ void TfMov_NotaFiscal::CarregarDetalhes(qint32 pID)
     FCns_NtFiscalNFE->SetNotaFiscalId(pID);
     FCns_NtFiscalNFE->SetDesativaFiltrosTipo(true);
     FCns_NtFiscalNFE->Abrir();
+    CarregarCartasCorrecao(pID);
     if (!Vinculada())
         return;
     TipoChange();

@@ -18,6 +18,7 @@
 #include "TPortaMensagem.h"
 #include "login/uT_PesquisaIni.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
+#include "notafiscal/TPortaImpressaoNotaFiscal.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -241,11 +242,13 @@ void TfMov_NotaFiscal::Btn_ImpXmlClick()
 
 void TfMov_NotaFiscal::HabilitaImprimir()
 {
-    // Own invoices print through the invoice text layouts, still to come: the button serves
-    // the invoices of others, printed from their stored XML.
-    const bool lTerceiros =
-        !FMov_NtFiscal->DtSet()->IsEmpty() && FMov_NtFiscal->Campo(S("EMISSAO_TIPO"))->AsInteger() != 0;
-    Botao(S("Btn_Imprimir"))->setVisible(bool(TPortaEmissaoNotaFiscal::Instancia().ImprimirTerceiros) && lTerceiros);
+    // Own invoices print by their document model through the printing folder; the invoices of
+    // others from their stored XML.
+    const bool lVazia = FMov_NtFiscal->DtSet()->IsEmpty();
+    const bool lTerceiros = !lVazia && FMov_NtFiscal->Campo(S("EMISSAO_TIPO"))->AsInteger() != 0;
+    Botao(S("Btn_Imprimir"))
+        ->setVisible(lTerceiros ? bool(TPortaEmissaoNotaFiscal::Instancia().ImprimirTerceiros)
+                                : !lVazia && bool(TPortaImpressaoNotaFiscal::Instancia().Imprimir));
 }
 
 void TfMov_NotaFiscal::Btn_ImprimirClick()
@@ -257,8 +260,16 @@ void TfMov_NotaFiscal::Btn_ImprimirClick()
     if (FMov_NtFiscal->DtSet()->IsEmpty())
         return;
     const qint32 lId = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
-    if (FMov_NtFiscal->Campo(S("EMISSAO_TIPO"))->AsInteger() == 0)
+    if (FMov_NtFiscal->Campo(S("EMISSAO_TIPO"))->AsInteger() == 0) {
+        TPortaImpressaoNotaFiscal &lImpressao = TPortaImpressaoNotaFiscal::Instancia();
+        if (!lImpressao.Imprimir)
+            throw TExceptionRecursoNaoDisponivel(S("A impressão de notas fiscais não está disponível."));
+        lImpressao.Imprimir(lId, FMov_NtFiscal->Campo(S("FK_EMPRESA"))->AsInteger(),
+                            FMov_NtFiscal->Campo(S("STATUS"))->AsInteger());
+        // The number, series and status the print gave are shown.
+        LoadDados(lId);
         return;
+    }
     TOtr_NotaFiscalEmissaoRegras::VerificarXmlTerceiros(lId);
     TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
     if (!lPorta.ImprimirTerceiros)

@@ -2,6 +2,7 @@
 
 #include "Auxiliares.h"
 #include "BaseNotaFiscal.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TCns_NotaFiscalLeituras.h"
 #include "notafiscal/uT_NotaFiscal.h"
 #include "enums/TUtilizaAprovacaoCliente.h"

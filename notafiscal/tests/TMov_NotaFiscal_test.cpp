@@ -3,6 +3,8 @@
 #include "BaseNotaFiscal.h"
 #include "TAbsDtSet.h"
 #include "TPortaMensagem.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalPagamento.h"

@@ -13,6 +13,7 @@
 #include "FirebirdServer.h"
 #include "MensagemDe.h"
 #include "TAbsSchema.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "notafiscal/TOtr_NotaFiscalSetNumero.h"
 #include "uT_TipoComumException.h"

@@ -11,6 +11,8 @@
 #include "TPZ_Criptografia.h"
 #include "Windows1252.h"
 #include "TPZ_Geral.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TOtr_NotaFiscalObservacaoSet.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 #include "enums/TCadRegimeApuracaoICMS.h"

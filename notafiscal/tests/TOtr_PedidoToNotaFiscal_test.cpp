@@ -2,6 +2,8 @@
 
 #include "BaseNotaFiscal.h"
 #include "TPortaMensagem.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
 
 // Billing orders: the invoice rows the converter writes, what the database's

@@ -19,6 +19,7 @@
 #include "config/settings/TSysCfgGeral.h"
 #include "login/uT_PesquisaIni.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
+#include "notafiscal/TPortaImpressaoNotaFiscal.h"
 #include "notafiscal/forms/TfMov_NotaFiscal.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "uT_TipoComumException.h"
@@ -453,6 +454,33 @@ TEST_F(PreGerarXml, OcultoSemAPreGeracao)
     std::unique_ptr<TfMov_NotaFiscal> t(new TfMov_NotaFiscal(nullptr));
     t->LoadDados(Nota());
     EXPECT_TRUE(t->Botao(QStringLiteral("RzMenuButton1"))->isHidden());
+}
+
+// With the printing folder's port, "Imprimir" serves the company's own invoices too: the
+// invoice on screen goes to the port with its company and status, and the screen shows
+// what the print wrote (its number and status).
+using ImprimirPropria = BaseTelaEmissao;
+
+TEST_F(ImprimirPropria, PelaPortaDeImpressaoEMostraONumeroDado)
+{
+    std::unique_ptr<TfMov_NotaFiscal> t(new TfMov_NotaFiscal(nullptr));
+    t->LoadDados(Nota());
+    EXPECT_TRUE(t->Botao(QStringLiteral("Btn_Imprimir"))->isHidden());
+    QStringList lPedidos;
+    TPortaImpressaoNotaFiscal::Instancia().Imprimir = [&](qint32 pNota, qint32 pEmpresa, int pStatus) {
+        lPedidos << QStringLiteral("%1:%2:%3").arg(pNota).arg(pEmpresa).arg(pStatus);
+        Executar(QStringLiteral("update NOTA_FISCAL set STATUS = 1, NRO_NOTA = 4321 where ID = %1").arg(pNota));
+    };
+    t->LoadDados(Nota());
+    ASSERT_FALSE(t->Botao(QStringLiteral("Btn_Imprimir"))->isHidden());
+    const qint32 lEmpresa = Valor(QStringLiteral("select FK_EMPRESA from NOTA_FISCAL where ID = %1").arg(Nota())).AsInteger();
+    const int lStatus = Valor(QStringLiteral("select STATUS from NOTA_FISCAL where ID = %1").arg(Nota())).AsInteger();
+    t->MostrarPrincipal();
+    t->Btn_ImprimirClick();
+    TPortaImpressaoNotaFiscal::Instancia().Imprimir = {};
+    EXPECT_EQ(lPedidos, QStringList{QStringLiteral("%1:%2:%3").arg(Nota()).arg(lEmpresa).arg(lStatus)});
+    EXPECT_EQ(t->FMov_NtFiscal->Campo(QStringLiteral("NRO_NOTA"))->AsInteger(), 4321);
+    EXPECT_TRUE(Chamadas.isEmpty()) << Chamadas.join(QLatin1Char(',')).toStdString();
 }
 
 }  // namespace

@@ -514,7 +514,11 @@ void TfCfg_TipoPedido::VisualizarModelo()
         throw TExceptionValidacao(QStringLiteral("Selecione um modelo!"));
     if (ModelosDinamicos(Tipo()).isEmpty())
         return;
-    throw TExceptionRecursoNaoDisponivel(QStringLiteral("A visualização dos modelos de impressão não está disponível."));
+    // The numbered model tried out on a sample order of the type's kind.
+    if (!TPortaImpressaoLayout::TemImprimirModelo())
+        throw TExceptionRecursoNaoDisponivel(QStringLiteral("A visualização dos modelos de impressão não está disponível."));
+    TPortaImpressaoLayout::ImprimirModelo(FCadastro->Campo(QStringLiteral("MODELO_IMPRESSAO"))->AsInteger(),
+                                          Tipo() == TpPedTp_OrcamentoVenda);
 }
 
 void TfCfg_TipoPedido::VisualizarLayout()

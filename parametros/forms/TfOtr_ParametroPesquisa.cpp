@@ -5,6 +5,7 @@
 
 #include "TField.h"
 #include "TPZ_Interface.h"
+#include "TParamPesq.h"
 #include "enums/TAbaTipo.h"
 
 TfOtr_ParametroPesquisa::TfOtr_ParametroPesquisa(TComponent *AOwner, const ArrayRecord &pArrayRecord,

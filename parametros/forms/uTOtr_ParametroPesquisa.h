@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "TComponent.h"
-#include "uT_TipoComumRecord.h"
+#include "TParamPesq.h"
 #include "enums/TAbaTipo.h"
 
 using ArrayRecord = QList<TParamPesq>;

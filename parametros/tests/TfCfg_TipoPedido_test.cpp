@@ -264,6 +264,19 @@ TEST_F(Tela, VisualizacoesPedemOModeloENadaFazemForaDaVendaEOrcamento)
     EXPECT_EQ(Mensagem([&] { t->VisualizarDinamico(); }), QStringLiteral("<sem erro>"));
     TPortaImpressaoLayout::SetImprimirDinamico({});
     EXPECT_EQ(lPedidos, (QStringList{QStringLiteral("7 0"), QStringLiteral("7 1")}));
+    // The numbered model goes the same way, with the quote flag of the type.
+    t->FCadastro->Campo(QStringLiteral("MODELO_IMPRESSAO"))->SetAsInteger(4);
+    EXPECT_EQ(Mensagem([&] { t->VisualizarModelo(); }),
+              QStringLiteral("A visualização dos modelos de impressão não está disponível."));
+    QStringList lModelos;
+    TPortaImpressaoLayout::SetImprimirModelo(
+        [&](qint32 pModelo, bool pOrcamento) { lModelos << QStringLiteral("%1 %2").arg(pModelo).arg(pOrcamento); });
+    EXPECT_EQ(Mensagem([&] { t->VisualizarModelo(); }), QStringLiteral("<sem erro>"));
+    t->FCadastro->Campo(QStringLiteral("TIPO"))->SetAsInteger(TpPedTp_Venda);
+    t->FCadastro->Campo(QStringLiteral("MODELO_IMPRESSAO"))->SetAsInteger(5);
+    EXPECT_EQ(Mensagem([&] { t->VisualizarModelo(); }), QStringLiteral("<sem erro>"));
+    TPortaImpressaoLayout::SetImprimirModelo({});
+    EXPECT_EQ(lModelos, (QStringList{QStringLiteral("4 1"), QStringLiteral("5 0")}));
     t->FCadastro->Cancelar();
     delete t;
 }

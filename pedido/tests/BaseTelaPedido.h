@@ -3,6 +3,7 @@
 
 #include "BasePedido.h"
 #include "TDadosGerais.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/settings/TSysCfgListas.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "notafiscal/TOtr_NotaFiscalNumero.h"

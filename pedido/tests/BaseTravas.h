@@ -7,6 +7,7 @@
 #include "RespostasDialogos.h"
 #include "TPortaMensagem.h"
 #include "config/settings/TSysCfgEmpresa.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/settings/TSysCfgListas.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "pedido/forms/TfOtr_TravasVenda.h"

@@ -3,6 +3,7 @@
 #include "BasePedido.h"
 #include "DateUtils.h"
 #include "TPortaMensagem.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
 #include "pessoas/TOtr_CadastroValidar.h"
 #include "config/settings/TSysCfgEmpresa.h"

@@ -5,6 +5,7 @@
 
 #include "BaseTravas.h"
 #include "TForm.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "PeloTeclado.h"
 #include "pedido/forms/TfMov_OrcamentoToPedido.h"

@@ -3,6 +3,7 @@
 #include "BasePedido.h"
 #include "Exception.h"
 #include "TPortaMensagem.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
 #include "enums/TProdutoGradeTipo.h"
 #include "enums/TTravaQtdeMaxVenda.h"

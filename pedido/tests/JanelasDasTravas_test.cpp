@@ -6,6 +6,7 @@
 #include "BaseTravas.h"
 #include "TAbsMemDataSet.h"
 #include "TForm.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "pedido/forms/TfOtr_TravasVenda.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "enums/TTravaValorMinVenda.h"

@@ -2,6 +2,7 @@
 
 #include "BasePedido.h"
 #include "TPortaMensagem.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/settings/TSysCfgListas.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "pedido/uTMov_ContaFlex.h"

@@ -6,6 +6,7 @@
 #include "BasePedido.h"
 #include "TAbsTransaction.h"
 #include "TPortaMensagem.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
 #include "pedido/TOtr_VendaPedidoIncrementarVia.h"
 #include "enums/TControlaCreditoLocal.h"

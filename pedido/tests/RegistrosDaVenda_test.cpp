@@ -3,6 +3,7 @@
 #include "BasePedido.h"
 #include "TAbsTransaction.h"
 #include "config/settings/TSysCfgEmpresa.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "pedido/uTMov_VendaRepresentacao.h"
 #include "pedido/uTOtr_CopiaPedido.h"
 #include "pedido/uTOtr_LogPedidoPDV.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BasePedido.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/settings/TSysCfgListas.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "pedido/TCns_PedidoLeituras.h"

@@ -2,6 +2,7 @@
 
 #include "BasePedido.h"
 #include "TAbsDataSetPaginado.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "pedido/TCns_VendaPedido.h"
 #include "uT_TipoComumException.h"
 

@@ -3,6 +3,7 @@
 #include "BasePedido.h"
 #include "TCacheTBase.h"
 #include "TPortaMensagem.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "uT_TipoComumException.h"
 #include "enums/TUtlzIPIEmbutidoValUnitario.h"
 

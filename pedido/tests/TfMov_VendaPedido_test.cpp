@@ -8,6 +8,7 @@
 #include "TControl.h"
 #include "TBaseDadosPadrao.h"
 #include "config/settings/TSysCfgEmpresa.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_ModulosSistema.h"
 #include "notafiscal/uTOtr_PedidoExcluir.h"

@@ -3,6 +3,7 @@
 #include "BasePedido.h"
 #include "TAnalyticsSender.h"
 #include "config/settings/TSysCfgEmpresa.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/settings/TSysCfgListas.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "uT_ModulosSistema.h"

@@ -14,6 +14,7 @@
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "principal/forms/iFrm_BarraModularMainController.h"
 #include "principal/forms/if_AtualizacaoMeuSistema.h"

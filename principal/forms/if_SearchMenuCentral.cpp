@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "TCoresSistema.h"
 #include "TPZ_Geral.h"
 #include "uT_TipoComumRecord.h"
 #include "enums/TSysTheme.h"

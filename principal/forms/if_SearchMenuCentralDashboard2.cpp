@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "TAplicacaoGuardada.h"
+#include "TCoresSistema.h"
 #include "TPZ_Geral.h"
 #include "principal/forms/uTOtr_MainController.h"
 #include "uT_TipoComumRecord.h"

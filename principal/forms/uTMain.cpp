@@ -19,6 +19,7 @@
 #include "TRegistroFormularios.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "login/forms/uT_PermissaoPadrao.h"

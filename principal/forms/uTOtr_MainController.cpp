@@ -31,6 +31,7 @@
 #include "relatorio/forms/iFOtr_TransfereLayoutDinamico.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "login/uT_LoginCredencialAutomatica.h"
@@ -193,7 +194,7 @@ void TOtr_MainControllerGenerica::Inicializar(IMainFormMenus *pMain)
         auto *m = new TMenuItem(FMainForm);
         m->SetCaption(QString::fromUtf8(i.Caption));
         m->SetTag(i.Tag);
-        m->SetVisible(i.Visivel);
+        m->SetVisible(i.Visivel || (i.Tag == 4 && CompartilharEmail()));
         if (i.Tag >= 0)
             m->OnClick = [this](QObject *s) { PopupMenuPgCtrlOnClick(s); };
         FPopupMenuPgCtrl->Add(m);
@@ -554,6 +555,12 @@ void TOtr_MainControllerGenerica::FecharOutrasTelas(TForm *pTela, int pModo)
     }
 }
 
+std::function<void(const QString &)> &TOtr_MainControllerGenerica::CompartilharEmail()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
 void TOtr_MainControllerGenerica::SalvarImagemTela()
 {
     try {
@@ -583,6 +590,10 @@ void TOtr_MainControllerGenerica::PopupMenuPgCtrlOnClick(QObject *Sender)
         break;
     case 3:
         SalvarImagemTela();
+        break;
+    case 4:
+        if (CompartilharEmail())
+            CompartilharEmail()(CapturarTela(true));
         break;
     default:
         break;

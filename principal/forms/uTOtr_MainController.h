@@ -75,6 +75,9 @@ public:
     // Closes one screen as the tab menu does; false when it refused.
     bool FecharTela(TForm *pTela);
     QString CapturarTela(bool toTemp);
+    // Where the messaging folder takes the current screen's picture ("Compartilhar por
+    // E-mail"); the tab menu's entry stays hidden while unset.
+    static std::function<void(const QString &pArquivo)> &CompartilharEmail();
     TForm *DuplicarTela();
     // The tab menu's close entries around pTela's tab: 0 every other tab, 1 those to
     // its right, 2 those to its left (screens that refuse stay open).

@@ -22,6 +22,7 @@
 #include "bPZ_Mensagem.h"
 #include "if_Log.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "consulta/bPZ_Consulta.h"

@@ -11,6 +11,7 @@
 #include "ComCtrls.h"
 #include "TDadosGerais.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include <QComboBox>
 #include "TGroupBoxDinamico.h"

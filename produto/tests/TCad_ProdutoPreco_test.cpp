@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseCadastroProduto.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/settings/TSysCfgListas.h"
 #include "produto/TCad_ProdutoPreco.h"
 

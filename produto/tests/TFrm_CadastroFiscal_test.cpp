@@ -5,6 +5,7 @@
 
 #include "BaseProdutoFiscal.h"
 #include "ComCtrls.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "produto/TCad_CodigoBeneficio.h"
 #include "produto/TCad_ProdutoRTC.h"
 #include "produto/forms/TFrm_CadastroFiscal.h"

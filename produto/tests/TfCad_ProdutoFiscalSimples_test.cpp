@@ -6,6 +6,7 @@
 #include "RespostasDialogos.h"
 #include "TeclasDialogo.h"
 #include "TextoDialogo.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "consulta/uT_ConsultaGenerica.h"
 #include "produto/TCad_ProdutoRTC.h"
 #include "produto/forms/TFrm_CadastroFiscal.h"

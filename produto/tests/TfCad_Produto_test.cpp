@@ -12,6 +12,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
 }
 
 #include "BaseTelaProduto.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "produto/forms/TfCad_Produto.h"
 #include "produto/forms/TfOtr_ProdutoSimularImpostos.h"

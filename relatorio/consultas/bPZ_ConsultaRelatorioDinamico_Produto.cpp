@@ -7,6 +7,7 @@
 #include "TBaseDadosPadrao.h"
 #include "TPZ_DataBase.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "consulta/bPZ_Consulta.h"
 #include "consulta/uT_ConsultaCatalogo.h"

@@ -11,6 +11,7 @@
 #include "TPesquisasNomeadas.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 #include "uT_TipoComumException.h"

@@ -18,6 +18,7 @@
 #include "TPesquisasNomeadas.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "relatorio/uTOtr_RelatorioDinamico.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"

@@ -359,6 +359,7 @@ void TfRel_Visualizador::IniciarSegundoPlano(TRelatorio &pReport, const TVisuali
     FTaskQuery = std::make_unique<TTrd_GerarRelatorio>(pReport, this);
     FTaskQuery->FConexoes = pVisualizacao.Conexoes;
     FTaskQuery->FQueries = pVisualizacao.Queries;
+    FTaskQuery->FAntes = pVisualizacao.Antes;
     if (DadosGerais && DadosGerais->UsuarioAtual())
         FTaskQuery->FUsuarioID = DadosGerais->UsuarioAtual()->ID;
     QPointer<TfRel_Visualizador> lEu(this);

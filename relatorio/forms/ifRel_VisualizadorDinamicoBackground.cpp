@@ -36,11 +36,12 @@ void TfRel_VisualizadorDinamicoBackground::CarregarLayout(qint32 pID)
 
 void TfRel_VisualizadorDinamicoBackground::Executar()
 {
-    // Writes come before the report reads, in a transaction of their own.
-    TRelatorioDinamicoController::ExecutarAntes(TBaseDadosPadrao::BD(), OnBeforeExecute);
+    // Writes come before the report reads, in a transaction of their own on the worker's
+    // connection, which the report then reads through.
     TVisualizacao v;
     v.SegundoPlano = true;
     v.Conexoes.insert(QString(), TBaseDadosPadrao::BD()->UltimaConexao());
+    v.Antes = OnBeforeExecute;
     IniciarSegundoPlano(Report, v);
 }
 

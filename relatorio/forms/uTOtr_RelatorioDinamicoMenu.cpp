@@ -8,6 +8,7 @@
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "relatorio/forms/ifRel_FiltroDinamico.h"

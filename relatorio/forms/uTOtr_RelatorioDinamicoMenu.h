@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "uT_TipoComumRecord.h"
+#include "TSysRelatorio.h"
 
 class TForm;
 class TMainMenu;

@@ -9,6 +9,7 @@
 #include "TAbsTransaction.h"
 #include "TDataSet.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "relatorio/consultas/bPZ_ConsultaRelatorioDinamico.h"
 #include "relatorio/uTOtr_RelatorioDinamicoUtils.h"
 #include "enums/TRelDinamicoTipoLkp.h"

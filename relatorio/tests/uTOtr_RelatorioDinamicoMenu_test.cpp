@@ -6,6 +6,7 @@
 #include "TDadosGerais.h"
 #include "TelasRelatorio.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
 #include "login/bPZ_ControleUsuario.h"

@@ -7,6 +7,7 @@
 #include "TAbsQuery.h"
 #include "TAbsSchema.h"
 #include "TAbsTransaction.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "tributacao/TCad_CadastroSimplesNacionalICMS.h"
 #include "tributacao/TOtr_NotaFiscalRecalculo.h"
 #include "uT_TipoComumException.h"

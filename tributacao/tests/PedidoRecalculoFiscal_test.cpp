@@ -7,6 +7,7 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TCacheTBase.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscal.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscalBaseFactory.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscalLegado.h"

@@ -5,6 +5,7 @@
 #include "BaseImpostos.h"
 #include "EntidadesRecalculo.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "config/TSysCfgGlobals.h"
 #include "tributacao/TOtr_RecalculaST.h"
 #include "uT_TipoComumException.h"

@@ -3,6 +3,7 @@
 #include "BaseTelaFiscal.h"
 #include "DateUtils.h"
 #include "RoteiroFiscal.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "tributacao/forms/TfCad_CadastroSimplesNacionalICMS.h"
 #include "uT_SysCfgPadrao.h"
 

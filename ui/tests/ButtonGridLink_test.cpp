@@ -6,6 +6,7 @@
 #include "DBGrids.h"
 #include "TPZ_Fontes.h"
 #include "TPZ_Interface.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "uT_ButtonGridLink.h"
 #include "uT_SysCfgPadrao.h"
 #include "enums/TConfiguraGrid.h"

@@ -11,6 +11,8 @@
 #include "TDadosGerais.h"
 #include "bPZ_Interface.h"
 #include "config/TSysCfg.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "config/TSysCfgGlobals.h"
 #include "ifOtr_CadastroAviso.h"
 #include "ifOtr_CadastroAvisoFMX.h"

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "FormAmostra.h"
+#include "TCoresSistema.h"
 #include "TPZ_Fontes.h"
 #include "enums/TSysTheme.h"
 #include "enums/TTipoModuloSistemaTipo.h"

@@ -4,6 +4,7 @@
 
 #include "RzCtrls.h"
 #include "TPZ_Interface.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "uTOtr_ControleEmpresa.h"
 #include "uT_MudaCor.h"
 #include "uT_SysCfgPadrao.h"

@@ -8,6 +8,7 @@
 #include "cxControles.h"
 #include "cxGrid.h"
 #include "uT_TipoComumException.h"
+#include "uT_TipoComumRecord.h"
 
 // SetField binds whatever control it gets, by its class, and SetValue writes a
 // lookup's answer back into whatever asked for it.

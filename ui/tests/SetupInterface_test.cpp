@@ -5,6 +5,7 @@
 
 #include "FormAmostra.h"
 #include "RzGroupBar.h"
+#include "TCoresSistema.h"
 #include "TPZInterfaceGridListener.h"
 #include "TDadosGerais.h"
 #include "TPZ_Fontes.h"

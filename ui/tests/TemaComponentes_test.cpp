@@ -10,6 +10,7 @@
 #include "JvCtrls.h"
 #include "RzDiversos.h"
 #include "RzGroupBar.h"
+#include "TCoresSistema.h"
 #include "TGroupBoxDinamico.h"
 #include "TMultiSelect.h"
 #include "TPZ_Fontes.h"

@@ -3,6 +3,7 @@
 
 #include "DBCtrls.h"
 #include "FormAmostra.h"
+#include "TCoresSistema.h"
 #include "TDadosGerais.h"
 #include "TPZ_Fontes.h"
 #include "uT_Modal.h"

@@ -271,7 +271,7 @@ QString TOtr_CobBanc_IntArq_Dozu::CalcularNossoNumeroCompleto(const TOtr_CobBanc
     return FDozuBoleto->Banco().MontarCampoNossoNumero(t);
 }
 
-bool TOtr_CobBanc_IntArq_Dozu::GerarRemessa(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa)
+TDOZuBoleto &TOtr_CobBanc_IntArq_Dozu::CarregarTitulos(TOtr_CobBanc_Controle &ACobranca)
 {
     FReg = 0;
     FControle = &ACobranca;
@@ -293,6 +293,12 @@ bool TOtr_CobBanc_IntArq_Dozu::GerarRemessa(TOtr_CobBanc_Controle &ACobranca, QS
     for (FReg = 0; FReg < lTitulos.Count(); ++FReg)
         PreencherTitulo(lTitulos.GetItem(FReg));
 
+    return *FDozuBoleto;
+}
+
+bool TOtr_CobBanc_IntArq_Dozu::GerarRemessa(TOtr_CobBanc_Controle &ACobranca, QStringList &Remessa)
+{
+    CarregarTitulos(ACobranca);
     QBuffer lStream;
     lStream.open(QIODevice::WriteOnly);
     const QString lNome = FDozuBoleto->GerarRemessaStream(ACobranca.NumeroArquivo(), &lStream);

@@ -41,6 +41,10 @@ public:
     qint32 GetLimiteNossoNumero();
 
     TDOZuBoleto &DozuBoleto() { return *FDozuBoleto; }
+    // The controller's titles copied into the component (all of this bank, else the
+    // remittance's refusal), with the first title's assignor and payment place: what the
+    // remittance writes and the component's print forms print.
+    TDOZuBoleto &CarregarTitulos(TOtr_CobBanc_Controle &ACobranca);
 
 private:
     void PreencherCedente(const TOtr_CobBanc_TiTulo &ATitulo);

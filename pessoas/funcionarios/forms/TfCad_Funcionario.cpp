@@ -19,6 +19,7 @@
 #include "uT_TipoComumException.h"
 #include "enums/TCategoriaCampos.h"
 #include "enums/TModuloConsulta.h"
+#include "ui/cadastro/TFiltroEmpresa.h"
 
 namespace {
 
@@ -230,13 +231,7 @@ void TfCad_Funcionario::LigarEventos()
 
 void TfCad_Funcionario::EmpresaPadrao()
 {
-    auto *e = Controle<QLineEdit>(S("BtnEd_Empresa"));
-    if (!e)
-        return;
-    const qint32 lEmpresa = ConfiguracaoGeral() ? ConfiguracaoGeral()->CfgDefault()->EmpresaId : 0;
-    e->setText(lEmpresa == 0 ? QString() : QString::number(lEmpresa));
-    FConstrutor.MostrarTexto(S("BtnEd_Empresa"));
-    e->setEnabled(ConfiguracaoGeral() && ConfiguracaoGeral()->MultiEmpresa);
+    EmpresaPadraoNoFiltro(FConstrutor, S("BtnEd_Empresa"));
 }
 
 void TfCad_Funcionario::DoShow()

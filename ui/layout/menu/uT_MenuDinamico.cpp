@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "TCoresSistema.h"
 #include "TPZ_Geral.h"
 #include "TPZ_Fontes.h"
 #include "ui/layout/menu/uT_Monitor.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+class TAbsDataBase;
+
+// The text-printing benchmarks' database, prepared once for the whole run.
+TAbsDataBase *BaseImpressao();

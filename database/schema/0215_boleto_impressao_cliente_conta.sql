@@ -1,0 +1,14 @@
+SET TERM ^ ;
+
+/* The customer and the receivable of each dynamic boleto row, which a layout may
+   group or look up by. */
+EXECUTE BLOCK AS
+DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
+BEGIN
+    D = D || COALESCE(FN_ADICIONA_COLUNA('BOLETO_IMPRESSAO_TEMP', 'ID_CLIENTE', 'INTEGER'), '');
+    D = D || COALESCE(FN_ADICIONA_COLUNA('BOLETO_IMPRESSAO_TEMP', 'ID_CONTA', 'INTEGER'), '');
+    IF (D <> '') THEN
+        EXECUTE STATEMENT 'ALTER TABLE BOLETO_IMPRESSAO_TEMP ' || SUBSTRING(D FROM 2);
+END^
+
+SET TERM ; ^

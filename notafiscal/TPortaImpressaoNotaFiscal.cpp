@@ -1,0 +1,7 @@
+#include "notafiscal/TPortaImpressaoNotaFiscal.h"
+
+TPortaImpressaoNotaFiscal &TPortaImpressaoNotaFiscal::Instancia()
+{
+    static TPortaImpressaoNotaFiscal lPorta;
+    return lPorta;
+}
