@@ -76,6 +76,7 @@ TExp_NotaFiscalEletronica::TExp_NotaFiscalEletronica(TBaseOwner AOwner, TAbsData
 
 TExp_NotaFiscalEletronica::~TExp_NotaFiscalEletronica()
 {
+    LiberarEmissoes();
     // The component keeps a guarded pointer to the DANFE: it goes first.
     if (FDoZuNFE)
         FDoZuNFE->SetDANFE(nullptr);
@@ -119,6 +120,7 @@ void TExp_NotaFiscalEletronica::NotaAdd(qint32 pNotaId)
 
 void TExp_NotaFiscalEletronica::Clear()
 {
+    LiberarEmissoes();
     FProtocolo.clear();
     FDataRecebimento = 0;
     FNotasId.clear();

@@ -16,6 +16,7 @@
 #include "uT_TipoComumEvento.h"
 
 class TAbsQuery;
+class TAbsTransaction;
 class TAbsStatement;
 class TNFe;
 class TDetCollectionItem;
@@ -172,6 +173,10 @@ public:
     static constexpr const char *kModeloIncompativel = "Modelo de documento fiscal não compativel!";
     static constexpr const char *kClienteNaoEncontrado = "Cliente/Fornecedor nao encontrado";
     static constexpr const char *kEmitidaEmOutraEstacao = "A nota fiscal está sendo emitida em outra estação.";
+    // A row of the invoice held by something else than an issue (an edit being saved): the
+    // invoice was not touched and can be issued again at once.
+    static constexpr const char *kEmUsoEmOutraEstacao =
+        "A nota fiscal está em uso em outra estação neste momento. Nada foi feito: tente emiti-la novamente.";
 
 protected:
     virtual void GerarCabecalho(TNFe &pNFe);
@@ -272,10 +277,17 @@ private:
     // Sends the one document built, under the NFC-e retry mode when it applies; pOffLine
     // tells whether the retry mode switched the invoice to offline contingency.
     TNfeConsultaResult Transmitir(qint32 pNotaId, bool &pOffLine);
-    // The invoice claimed for this workstation's issuing transaction; false (with the
-    // warning given) when another workstation is issuing it or has issued it meanwhile.
+    // The invoice claimed for this workstation from before its checks until its issue ends:
+    // a claim row inserted on a transaction of its own and never committed, so it is seen by
+    // the other workstations only while this one is alive and issuing, and a crash releases
+    // it. False (with the warning given) when another workstation holds the claim; any other
+    // database error is raised as it is.
     bool TravarEmissao(qint32 pNotaId);
+    // Rolls the claim back; nothing when the invoice holds none.
     void LiberarEmissao(qint32 pNotaId);
+    void LiberarEmissoes();
+    // Issued by another workstation since the checks ran (warning given).
+    bool EmitidaNoIntervalo(qint32 pNotaId);
     void DefinirFormaEmissao(int pForma);
     void RegistrarTentativa(qint32 pNotaId, const QString &pErro);
     void GravarDocumento(NotaFiscal &pNota);
@@ -284,6 +296,8 @@ private:
     TNFEParImpIndentAmbiente AmbienteArmazenado() const;
     // The authorisation of the document just answered (protocol and time), SVC forms recorded.
     void ConfirmarAutorizacao(qint32 pNotaId, const QString &pProtocolo, TDateTime pRecebimento);
+    // The claims this workstation holds, one transaction each.
+    QHash<qint32, TAbsTransaction *> FTravasEmissao;
     // Which detail tables hold rows for each item of the invoice (bit n-1 for table n of
     // EmissaoConsultas::ItensComDetalhe), read once per invoice.
     QHash<qint32, int> FDetalhesItem;

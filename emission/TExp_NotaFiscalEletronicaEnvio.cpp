@@ -352,15 +352,21 @@ void TExp_NotaFiscalEletronica::Enviar(bool pEnvioWhatsApp, bool pHideModalShowR
         for (qint32 lId : FNotasId) {
             FNotaAtual = lId;
             try {
+                // Claimed before the checks touch it: another workstation's checks and
+                // numbering of the same invoice never meet these.
+                if (!TravarEmissao(lId))
+                    continue;
                 ValidarNota(lId);
                 lNotas.append(lId);
             } catch (const TExceptionBancoDados &e) {
-                // The invoice's row held by another workstation's numbering or issue.
+                LiberarEmissao(lId);
+                // Not another issue (that holds the claim): a row of it held for a moment elsewhere.
                 const bool lConflito = e.Tipo() == TTipoErroBanco::ConflitoAtualizacao ||
                                        e.Tipo() == TTipoErroBanco::ConflitoBloqueio;
                 TPortaMensagem::Avisar(S("Erro na Nota ID:") + QString::number(lId) + S(": ") +
-                                       (lConflito ? S(kEmitidaEmOutraEstacao) : QString::fromUtf8(e.what())));
+                                       (lConflito ? S(kEmUsoEmOutraEstacao) : QString::fromUtf8(e.what())));
             } catch (const std::exception &e) {
+                LiberarEmissao(lId);
                 TPortaMensagem::Avisar(S("Erro na Nota ID:") + QString::number(lId) + S(": ") + QString::fromUtf8(e.what()));
             }
         }
@@ -407,8 +413,9 @@ void TExp_NotaFiscalEletronica::Enviar(bool pEnvioWhatsApp, bool pHideModalShowR
             TAbsTransaction *t = Transaction();
             t->StartTransaction();
             try {
-                if (!TravarEmissao(lId)) {
+                if (EmitidaNoIntervalo(lId)) {
                     t->Rollback();
+                    LiberarEmissao(lId);
                     continue;
                 }
                 AbrirDados(lId);
@@ -421,7 +428,6 @@ void TExp_NotaFiscalEletronica::Enviar(bool pEnvioWhatsApp, bool pHideModalShowR
                         S("Não foi possivel gerar NFe para a(s) nota(s) fiscal(is) selecionada(s)!"));
                 bool lOff = false;
                 const TNfeConsultaResult r = Transmitir(lId, lOff);
-                LiberarEmissao(lId);
                 if (r == RsCns_AutoCorrecao) {
                     t->Commit();
                     lCorrecao.append(lId);
@@ -437,9 +443,11 @@ void TExp_NotaFiscalEletronica::Enviar(bool pEnvioWhatsApp, bool pHideModalShowR
                     else
                         EnviarEMail(lId, QString());
                 }
+                LiberarEmissao(lId);
             } catch (...) {
                 if (t->InTransaction())
                     t->Rollback();
+                LiberarEmissao(lId);
                 throw;
             }
             TAnalyticsSender::SendEvento(lModelo == NFMod_Nota_Fiscal_Eletronica_Consumidor_Final ? S("gerar_nfce")
@@ -456,34 +464,64 @@ void TExp_NotaFiscalEletronica::Enviar(bool pEnvioWhatsApp, bool pHideModalShowR
 
 bool TExp_NotaFiscalEletronica::TravarEmissao(qint32 pNotaId)
 {
-    const auto lRecusar = [&](const QString &pMotivo) {
-        TPortaMensagem::Avisar(S("Erro na Nota ID:") + QString::number(pNotaId) + S(": ") + pMotivo);
-        return false;
-    };
+    if (FTravasEmissao.contains(pNotaId))
+        return true;
+    auto lTrava = std::make_unique<TAbsTransaction>(Transaction()->AbsDataBase(), S("TExp_NotaFiscalEletronica"));
+    lTrava->StartTransaction();
     try {
-        TAbsQuery q(Transaction());
+        TAbsQuery q(lTrava.get());
         q.SQL().SetText(S("insert into NOTA_FISCAL_EMISSAO_TRAVA (FK_NOTA_FISCAL, DATA_HORA) values (:NotaId, "
                           "current_timestamp)"));
         q.ParamByName(S("NotaId")).SetAsInteger(pNotaId);
         q.ExecSQL();
-    } catch (const TExceptionBancoDados &) {
-        return lRecusar(S(kEmitidaEmOutraEstacao));
+    } catch (const TExceptionBancoDados &e) {
+        lTrava->Rollback();
+        // A claim row is never committed: the key met is another workstation's live claim.
+        static const QList<qint64> kClaimOutra = {335544665 /* unique key */, 335544349 /* duplicate */,
+                                                  335544345 /* lock conflict */, 335544336 /* update conflict */};
+        bool lOutra = e.Tipo() == TTipoErroBanco::ConflitoBloqueio || e.Tipo() == TTipoErroBanco::ConflitoAtualizacao;
+        for (qint64 c : e.Codigos())
+            lOutra = lOutra || kClaimOutra.contains(c);
+        if (!lOutra)
+            throw;
+        TPortaMensagem::Avisar(S("Erro na Nota ID:") + QString::number(pNotaId) + S(": ") + S(kEmitidaEmOutraEstacao));
+        return false;
+    } catch (...) {
+        lTrava->Rollback();
+        throw;
     }
-    // Issued by another workstation since the checks ran.
+    FTravasEmissao.insert(pNotaId, lTrava.release());
+    return true;
+}
+
+bool TExp_NotaFiscalEletronica::EmitidaNoIntervalo(qint32 pNotaId)
+{
     TLeitura x(Transaction(),
                S("select first 1 ID from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = :NotaId and XML_TIPO in (0, 14)"),
                {{"NotaId", Variant(pNotaId)}});
-    if (!x.q.Eof())
-        return lRecusar(S("Nota Fiscal já emitida!"));
+    if (x.q.Eof())
+        return false;
+    TPortaMensagem::Avisar(S("Erro na Nota ID:") + QString::number(pNotaId) + S(": ") + S("Nota Fiscal já emitida!"));
     return true;
 }
 
 void TExp_NotaFiscalEletronica::LiberarEmissao(qint32 pNotaId)
 {
-    TAbsQuery q(Transaction());
-    q.SQL().SetText(S("delete from NOTA_FISCAL_EMISSAO_TRAVA where FK_NOTA_FISCAL = :NotaId"));
-    q.ParamByName(S("NotaId")).SetAsInteger(pNotaId);
-    q.ExecSQL();
+    std::unique_ptr<TAbsTransaction> lTrava(FTravasEmissao.take(pNotaId));
+    if (!lTrava)
+        return;
+    try {
+        if (lTrava->InTransaction())
+            lTrava->Rollback();
+    } catch (const TExceptionBancoDados &) {
+        // A lost connection took the claim with it.
+    }
+}
+
+void TExp_NotaFiscalEletronica::LiberarEmissoes()
+{
+    for (qint32 lId : FTravasEmissao.keys())
+        LiberarEmissao(lId);
 }
 
 TNfeConsultaResult TExp_NotaFiscalEletronica::Transmitir(qint32 pNotaId, bool &pOffLine)

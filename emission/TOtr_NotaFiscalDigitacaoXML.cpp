@@ -76,6 +76,18 @@ bool TOtr_NotaFiscalDigitacaoXML::Apagar(qint32 pNotaFiscalId)
     return true;
 }
 
+bool TOtr_NotaFiscalDigitacaoXML::LerIdentificacao(const QByteArray &pXml, TPortaEmissaoNotaFiscal::TIdentificacao &pIde)
+{
+    std::unique_ptr<TDOZuNFe> lNFe(TDOZuDFe::Create<TDOZuNFe>());
+    if (!lNFe->NotasFiscais().LoadFromString(pXml) || lNFe->NotasFiscais().IsEmpty())
+        return false;
+    const TIde &lIde = lNFe->NotasFiscais().Items(0).NFe().Ide;
+    pIde.Numero = lIde.nNF;
+    pIde.Serie = QString::number(lIde.serie);
+    pIde.Emissao = lIde.dEmi;
+    return lIde.nNF != 0;
+}
+
 void TOtr_NotaFiscalDigitacaoXML::ImportarArquivo(qint32 pNotaFiscalId, const QString &pArquivo)
 {
     std::unique_ptr<TDOZuNFe> lNFe(TDOZuDFe::Create<TDOZuNFe>());

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "TBaseSistema.h"
+#include "notafiscal/TPortaEmissaoNotaFiscal.h"
 
 // The NF-e of a supplier kept without its XML: the access key, the authorisation protocol
 // and the time the authorisation was received, typed in by the operator, as the invoice's
@@ -22,6 +23,9 @@ public:
     // key, protocol and reception time of its authorisation and the environment it was
     // issued in. A file without an authorisation is refused.
     static void ImportarArquivo(qint32 pNotaFiscalId, const QString &pArquivo);
+    // Number, series and issue time of the document in pXml (a stored XML); false when it
+    // holds none.
+    static bool LerIdentificacao(const QByteArray &pXml, TPortaEmissaoNotaFiscal::TIdentificacao &pIde);
 
 protected:
     void CreateBefore() override;

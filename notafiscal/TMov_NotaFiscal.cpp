@@ -33,6 +33,7 @@
 #include "tributacao/TOtr_NotaFiscalRecalculoAutomatico.h"
 #include "TPortaMensagem.h"
 #include "notafiscal/LeituraNota.h"
+#include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "uT_TipoComumException.h"
 #include "uT_TipoComumInterface.h"
 #include "enums/TTipoLookup.h"
@@ -944,6 +945,48 @@ bool TMov_NotaFiscal::CheckRecalculoImpresso()
     const Variant lXml = Base()->GetLookup(Campo(S("ID"))->AsVariant(), S("FK_NOTA_FISCAL"), S("NOTA_FISCAL_NFE"), S("ID"),
                                            QString(), Transaction(), false);
     return lXml.IsNull() || lXml.IsEmpty();
+}
+
+bool TMov_NotaFiscal::VerificaNfeExistente()
+{
+    const qint32 lId = Campo(S("ID"))->AsInteger();
+    const int lTipo = Campo(S("MODELO_DOC_FISCAL"))->AsInteger() == NFMod_Nota_Fiscal_Eletronica ? 0 : 14;
+    QByteArray lXml;
+    {
+        // Only read, on a transaction of its own: the entity's save is not disturbed.
+        TAbsTransaction t(Base(), S("TMov_NotaFiscal.VerificaNfeExistente"));
+        t.StartTransaction();
+        try {
+            TAbsQuery q(&t);
+            q.SQL().SetText(S("select first 1 XML_ARQUIVO from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = :Id and "
+                              "XML_TIPO = :Tipo"));
+            q.ParamByName(S("Id")).SetAsInteger(lId);
+            q.ParamByName(S("Tipo")).SetAsInteger(lTipo);
+            q.Open();
+            if (!q.Eof())
+                lXml = q.FieldByName(S("XML_ARQUIVO")).AsString().toUtf8();
+            q.Close();
+        } catch (...) {
+            t.Rollback();
+            throw;
+        }
+        t.Rollback();
+    }
+    if (lXml.trimmed().isEmpty())
+        return false;
+    const auto &lLer = TPortaEmissaoNotaFiscal::Instancia().LerIdentificacao;
+    if (!lLer)
+        throw TExceptionRecursoNaoDisponivel(S("A leitura do XML da nota fiscal não está disponível."));
+    TPortaEmissaoNotaFiscal::TIdentificacao lIde;
+    if (!lLer(lXml, lIde))
+        throw TExceptionValidacao(S("O XML guardado da nota fiscal ID %1 não pôde ser lido.").arg(lId));
+    Campo(S("NRO_NOTA"))->SetAsInteger(lIde.Numero);
+    Campo(S("SERIE"))->SetAsString(lIde.Serie);
+    Campo(S("DATA_HORA_EMISSAO"))->SetAsDateTime(lIde.Emissao);
+    Campo(S("STATUS"))->SetAsInteger(NtSt_Impresso);
+    TPortaMensagem::Avisar(S("Essa nota já possui XML!\rO status foi alterado para IMPRESSO e o nro da nota foi "
+                             "importado do XML!"));
+    return true;
 }
 
 void TMov_NotaFiscal::DtSetAfterSendReg(TAbsDtSet *, int pRegStatus)

@@ -41,6 +41,11 @@ public:
 
     bool NotaFiscalValida();
     bool CheckRecalculoImpresso();
+    // An invoice in edit whose authorised XML is already stored (kind 0 for an NF-e, 14 for a
+    // consumer document) takes number, series and issue time from it and becomes issued, with
+    // a warning; nothing happens without one (false). The document is read through the
+    // emission port.
+    bool VerificaNfeExistente();
     void ValidarPagamento();
     void VerificarSequencia();
     void AtualizaCalculaIPI();

@@ -138,3 +138,12 @@ qint32 TOtr_NotaFiscalEmissaoRegras::EmpresaDaNota(qint32 pNotaId)
 {
     return Inteiro(LerNota(pNotaId, {QStringLiteral("FK_EMPRESA")}).at(0));
 }
+
+QString TOtr_NotaFiscalEmissaoRegras::EmailDoCadastro(qint32 pCadastro)
+{
+    if (pCadastro == 0)
+        return QString();
+    const Variant v = TBaseDadosPadrao::BD()->GetLookup(Variant(pCadastro), S("ID"), S("CADASTRO"), S("E_MAIL"),
+                                                         QString(), nullptr, false);
+    return Vazio(v) ? QString() : v.AsString().trimmed();
+}

@@ -1,7 +1,10 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+
+#include "DateUtils.h"
 
 class TMov_NotaFiscal;
 
@@ -24,6 +27,25 @@ public:
     std::function<void(qint32 pNotaId, const QString &pArquivo)> ImportarXML;
     // The supplier's document kept without XML, deleted; false when the invoice has none.
     std::function<bool(qint32 pNotaId)> ApagarXMLTerceiros;
+
+    // Number, series and issue time of a stored authorised document (its XML); false when
+    // the text holds no document.
+    struct TIdentificacao {
+        qint32 Numero = 0;
+        QString Serie;
+        TDateTime Emissao = 0;
+    };
+    std::function<bool(const QByteArray &pXml, TIdentificacao &pIdentificacao)> LerIdentificacao;
+
+    // "NFE Pré-Gerar Xml": the XML of an invoice not issued yet, written to a folder and sent by
+    // e-mail, filled by the pre-invoice generation when it is installed. Folder and address
+    // asked of the operator (the address proposed); false when cancelled.
+    std::function<bool(QString &pPasta, QString &pEmail)> PerguntarPastaEmail;
+    // The file written in pPasta (its name in pArquivo); false when nothing was written.
+    std::function<bool(qint32 pNotaId, const QString &pPasta, QString &pArquivo)> PreGerarXml;
+    std::function<void(qint32 pNotaId, const QString &pPasta, const QString &pArquivo, const QString &pEmail)>
+        PreEnviarEmail;
+    bool PreGeracaoPreenchida() const { return PerguntarPastaEmail && PreGerarXml && PreEnviarEmail; }
 
     // The cancellation screens opened on an invoice: the list holding it ticked, and the
     // cancellation of an NFC-e by substitution.
@@ -55,6 +77,8 @@ public:
     static bool ReimprimirCupom(qint32 pNotaId);
     // Whether the invoice keeps a supplier's document without XML (the manual key entry).
     static bool TemDocumentoDeTerceiros(qint32 pNotaId);
+    // The e-mail address of the party, empty without one.
+    static QString EmailDoCadastro(qint32 pCadastro);
     // "Cancelamento" of the invoice screen: an own printed NF-e or NFC-e with its authorised
     // document stored. The substitution also needs it to be an NFC-e.
     static bool PodeCancelar(qint32 pNotaId);

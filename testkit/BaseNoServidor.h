@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
+#include <atomic>
 #include <unistd.h>
 
 #include "FirebirdServer.h"
+#include "ModeloBase.h"
 #include "TAbsDataBase.h"
 #include "TAbsSchema.h"
 
@@ -25,8 +27,12 @@ struct TBaseNoServidor {
             Erro = QStringLiteral("o servidor não iniciou");
             return;
         }
-        Caminho = Servidor->CriarBase(QStringLiteral("%1-%2.fdb").arg(pNome).arg(getpid()), QStringLiteral("WIN1252"),
-                                      &Erro);
+        // A new file each time: a test repeated in one process never meets the last run's. A
+        // copy of the kit's model, as the embedded tests take: building the schema through the
+        // server costs half a minute of synced DDL.
+        static std::atomic<int> lSequencia{0};
+        Caminho = Servidor->CopiarBase(CaminhoModelo(),
+                                       QStringLiteral("%1-%2-%3.fdb").arg(pNome).arg(getpid()).arg(++lSequencia), &Erro);
         if (Caminho.isEmpty())
             return;
         TAbsDataBase b;
@@ -38,6 +44,8 @@ struct TBaseNoServidor {
         TAbsSchema::Atualizar(&b);
         b.Desconectar(false);
     }
+    TBaseNoServidor(const TBaseNoServidor &) = delete;
+    TBaseNoServidor &operator=(const TBaseNoServidor &) = delete;
     bool Pronta() const { return Servidor && !Caminho.isEmpty(); }
     bool Conectar(TAbsDataBase &b) const
     {

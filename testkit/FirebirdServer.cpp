@@ -271,6 +271,21 @@ QString TFirebirdServer::CriarBase(const QString &pNome, const QString &pCharSet
     return CriarBaseFirebird(Endereco(pNome), Usuario(), FSenha, pCharSet, pErro) ? CaminhoBase(pNome) : QString();
 }
 
+QString TFirebirdServer::CopiarBase(const QString &pOrigem, const QString &pNome, QString *pErro)
+{
+    const passwd *usuario = getpwnam("firebird");
+    const QString lDestino = CaminhoBase(pNome);
+    QFile::remove(lDestino);
+    if (!Ativo() || !usuario || !QFile::copy(pOrigem, lDestino) ||
+        lchown(QFile::encodeName(lDestino).constData(), usuario->pw_uid, usuario->pw_gid) != 0 ||
+        !QFile::setPermissions(lDestino, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (pErro)
+            *pErro = QStringLiteral("cannot copy %1 to the server").arg(pOrigem);
+        return QString();
+    }
+    return lDestino;
+}
+
 bool TFirebirdServer::Preparar(QString *pErro)
 {
     auto falha = [pErro](const QString &pTexto) {

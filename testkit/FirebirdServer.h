@@ -62,6 +62,10 @@ public:
     // returns its path on the server, empty on failure.
     QString CriarBase(const QString &pNome, const QString &pCharSet = QStringLiteral("WIN1252"),
                       QString *pErro = nullptr);
+    // A copy of the database file pOrigem (made by the embedded engine, not open) handed to
+    // the server as pNome: seconds of schema DDL over the network saved. Its path on the
+    // server, empty on failure.
+    QString CopiarBase(const QString &pOrigem, const QString &pNome, QString *pErro = nullptr);
 
 private:
     bool Preparar(QString *pErro);

@@ -102,3 +102,50 @@ TEST(EmissaoNaTelaDaNotaPeloOperador, GerarImprimirEmiteEODanfeChegaNaFila)
     EXPECT_TRUE(lBarras.contains(S("CODE-128:") + lChave)) << lBarras.toStdString();
     lSefaz.reset();
 }
+
+// The invoice row lost its issued state (number and status back to waiting) while its authorised
+// XML stays stored: "Gerar/Imprimir NFE" takes number and state back from the XML, with the
+// warning, and prints the DANFE without sending the document again.
+TEST(EmissaoNaTelaDaNotaPeloOperador, NotaComXmlGuardadoVoltaDoXmlEImprime)
+{
+    TCupsServer lCups;
+    QString lErroCups;
+    ASSERT_TRUE(lCups.Iniciar({S("Danfe-Balcao")}, &lErroCups)) << lErroCups.toStdString();
+    TPeloOperador lOperador;
+    std::unique_ptr<TSefazDeTeste> lSefaz;
+    qint32 lNota = 0;
+    QString lNumero;
+    QString lDepois;
+    QStringList lDialogos;
+    const QList<RespostasDialogos::TAcao> lRespostas(2, AnotarDialogo(lDialogos));
+    const int lSaida = lOperador.Executar(lRespostas, {1280, 800}, [&](TfMain *lMain) {
+        lSefaz = std::make_unique<TSefazDeTeste>(lOperador.Pasta.path());
+        lNota = NotaDeTeste(TBaseDadosPadrao::BD(), lOperador.Pasta.filePath(S("xml")));
+        ASSERT_EQ(EmitirNota(lNota).toStdString(), "");
+        lNumero = Ler(lOperador.Base, S("select NRO_NOTA || '/' || SERIE from NOTA_FISCAL where ID = %1").arg(lNota));
+        TBaseDadosPadrao::BD()->ExecuteSQL(nullptr,
+                                           S("update NOTA_FISCAL set STATUS = 0, NRO_NOTA = 0 where ID = %1").arg(lNota));
+        TOtr_Consulta::SetIniBool(S("NOTA_FISCAL"), S("VISUALIZA"), false);
+        TOtr_Consulta::SetIniStr(S("NOTA_FISCAL"), S("IMPRESSORA"), S("Danfe-Balcao"));
+        ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_NotaFiscalDigitacao"}));
+        auto *t = dynamic_cast<TfMov_NotaFiscal *>(lMain->TelaAtiva());
+        ASSERT_NE(t, nullptr);
+        t->GetNotaFiscal(lNota);
+        QApplication::processEvents();
+        TocarPassos(t, {{.foco = "Btn_ImprimirNFE", .tecla = Qt::Key_Space}});
+        QApplication::processEvents();
+        lDepois = Ler(lOperador.Base, S("select STATUS || ':' || NRO_NOTA || '/' || SERIE from NOTA_FISCAL where ID = "
+                                          "%1")
+                                            .arg(lNota));
+    });
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros.toStdString(), "");
+    ASSERT_EQ(lDialogos.size(), 1);
+    EXPECT_TRUE(lDialogos.first().startsWith(S("Essa nota já possui XML!"))) << lDialogos.first().toStdString();
+    EXPECT_EQ(lDepois, S("1:") + lNumero);
+    ASSERT_TRUE(lSefaz);
+    EXPECT_EQ(lSefaz->ChavesAutorizadas().size(), 1);
+    const QByteArray lTrabalho = lCups.AguardarTrabalho(S("Danfe-Balcao"));
+    EXPECT_TRUE(lTrabalho.startsWith("%PDF")) << lCups.Registro().toStdString();
+    lSefaz.reset();
+}

@@ -151,6 +151,7 @@ void RegistrarEmissaoDaNota()
     p.AbrirCancelamento = &TfSel_NotaFiscalCancelar::Abrir;
     p.AbrirCancelamentoSubstituicao = &TfOtr_NotaFiscalCancelarSubs::Abrir;
     p.ImportarXML = &TOtr_NotaFiscalDigitacaoXML::ImportarArquivo;
+    p.LerIdentificacao = &TOtr_NotaFiscalDigitacaoXML::LerIdentificacao;
     p.ApagarXMLTerceiros = [](qint32 pNotaId) {
         std::unique_ptr<TOtr_NotaFiscalDigitacaoXML> e(TBase::Create<TOtr_NotaFiscalDigitacaoXML>(nullptr));
         return e->Apagar(pNotaId);

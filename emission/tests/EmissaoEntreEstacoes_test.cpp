@@ -40,10 +40,9 @@ QString S(const char *p)
 
 }  // namespace
 
-// Off until a known race is fixed: about one run in ten an invoice of both queues is issued by
-// neither workstation (each reads the other's hold on it and leaves it waiting with the
-// warning), so the operator must issue it again. See docs/fiscal-documents.md.
-TEST(EmissaoEntreEstacoes, DISABLED_FilasSobrepostasCadaNotaUmaVez)
+// Each shared invoice is claimed before its checks: whichever workstation claims it first checks,
+// numbers and issues it, the other leaves it with the warning and never touches its rows.
+TEST(EmissaoEntreEstacoes, FilasSobrepostasCadaNotaUmaVez)
 {
     TBaseNoServidor lServidor(S("emissao-estacoes"));
     if (!lServidor.Servidor)
@@ -135,7 +134,7 @@ TEST(EmissaoEntreEstacoes, DISABLED_FilasSobrepostasCadaNotaUmaVez)
     EXPECT_EQ(lErroEstacao[0].toStdString(), "");
     EXPECT_EQ(lErroEstacao[1].toStdString(), "");
     EXPECT_EQ(lFake.Problemas(), QStringList());
-    EXPECT_EQ(lFake.ChavesAutorizadas().size(), 4);
+    EXPECT_EQ(lFake.ChavesAutorizadas().size(), 4) << lAvisos.join(S(" | ")).toStdString();
     QSet<int> lNumeros;
     for (qint32 n : lNotas) {
         SCOPED_TRACE(n);
@@ -149,8 +148,8 @@ TEST(EmissaoEntreEstacoes, DISABLED_FilasSobrepostasCadaNotaUmaVez)
     EXPECT_EQ(lNumeros.size(), 4);
     EXPECT_EQ(PrimeiroValor(lB, S("select count(*) from NOTA_FISCAL_EMISSAO_TRAVA")).AsInteger(), 0);
     // Only the shared invoices may have been left to the other workstation, each with its reason.
-    const QStringList lAceitos = {S("A nota fiscal está sendo emitida em outra estação."), S("Nota Fiscal já emitida!"),
-                                  S("já foi numerada em outra estação."), S("está sendo numerada em outra estação.")};
+    // The claim is taken before the checks, so the other's numbering is never met.
+    const QStringList lAceitos = {S("A nota fiscal está sendo emitida em outra estação."), S("Nota Fiscal já emitida!")};
     for (const QString &w : lAvisos) {
         const bool lCompartilhada = w.startsWith(S("Erro na Nota ID:%1:").arg(lNotas[1])) ||
                                     w.startsWith(S("Erro na Nota ID:%1:").arg(lNotas[2]));

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 
 #include "BaseEnvioSefaz.h"
+#include "notafiscal/TOtr_NotaFiscalSetNumero.h"
 #include "config/settings/TSysCfgGeral.h"
 
 // The emission road against the fake SEFAZ authority: checks, numbering, the form of issue,
@@ -393,4 +394,47 @@ TEST(ContingenciaFormas, PorEstado)
               (L{NFEFrmEms_Normal, NFEFrmEms_FS, NFEFrmEms_FSDA, NFEFrmEms_SVC_AN}));
     EXPECT_EQ(TOtr_NotaFiscalNFEContigencia::ModalidadesContingencia(33, QStringLiteral("RJ")),
               (L{NFEFrmEms_Normal, NFEFrmEms_FS, NFEFrmEms_FSDA, NFEFrmEms_NFCEOffLine, NFEFrmEms_SVC_AN}));
+}
+
+// Another workstation (a second attachment) is issuing the invoice: its claim row, never
+// committed, makes this one leave the invoice untouched with the claim's warning. A row of
+// the invoice held by an edit being saved is not read as an issue elsewhere: the numbering
+// says what it met. Either way this
+// workstation's claim is released, so the invoice is issued as soon as the other lets go.
+TEST_F(Envio, TravaDeOutraEstacaoDistinguidaDeLinhaPresa)
+{
+    const qint32 n = NotaPadrao();
+    const int lEspera = TOtr_NotaFiscalSetNumero::EsperaPelaNota;
+    TOtr_NotaFiscalSetNumero::EsperaPelaNota = 200;
+    TAbsDataBase lOutra;
+    ASSERT_TRUE(lOutra.Conectar(Conexao()));
+    struct TCaso {
+        const char *nome;
+        QString sql;
+        QString aviso;
+    };
+    const TCaso lCasos[] = {
+        {"emitindo", S("insert into NOTA_FISCAL_EMISSAO_TRAVA (FK_NOTA_FISCAL, DATA_HORA) values (%1, current_timestamp)"),
+         S(TExp_NotaFiscalEletronica::kEmitidaEmOutraEstacao)},
+        // The numbering waits for the row a while, then says so.
+        {"gravando", S("update NOTA_FISCAL set STATUS = STATUS where ID = %1"),
+         S("A nota fiscal %1 está sendo numerada em outra estação. Tente novamente.").arg(n)},
+    };
+    for (const TCaso &c : lCasos) {
+        SCOPED_TRACE(c.nome);
+        FAvisos.clear();
+        lOutra.Transaction()->StartTransaction();
+        ASSERT_TRUE(lOutra.ExecuteSQL(lOutra.Transaction(), c.sql.arg(n)));
+        EXPECT_EQ(Emitir(n), S("Não foi possivel gerar NFe!"));
+        EXPECT_EQ(FAvisos.join(S(" | ")).toStdString(), (S("Erro na Nota ID:%1: ").arg(n) + c.aviso).toStdString());
+        EXPECT_EQ(Fake.ChavesAutorizadas().size(), 0);
+        EXPECT_EQ(Coluna(n, "STATUS"), S("0"));
+        lOutra.Transaction()->Rollback();
+    }
+    TOtr_NotaFiscalSetNumero::EsperaPelaNota = lEspera;
+    lOutra.Desconectar(false);
+    FAvisos.clear();
+    EXPECT_EQ(Emitir(n), S("<sem erro>"));
+    EXPECT_TRUE(Guardado(n).startsWith(S("0:")));
+    EXPECT_EQ(Inteiro(S("select count(*) from NOTA_FISCAL_EMISSAO_TRAVA")), 0);
 }

@@ -200,6 +200,9 @@ constexpr auto Linhas(bool pReforma)
         {.Nome = "Btn_ReimprimirMod59", .Caption = "Imprimir", .Tipo = T::Botao, .Pagina = "TabSht_Consulta",
          .Oculto = true},
         {.Nome = "MnBtn_Opcoes", .Caption = "Mais Opções", .Tipo = T::Botao, .Itens = &TfMov_NotaFiscal::MaisOpcoes},
+        // Shown while the pre-invoice XML generation is installed.
+        {.Nome = "RzMenuButton1", .Caption = "XML", .Tipo = T::Botao, .Itens = &TfMov_NotaFiscal::MenuPreGerar,
+         .Oculto = true},
         // "Consulta": the filters and the legend; the base's grid follows.
         {.Nome = "GrpBox_Filtros", .Caption = "Pesquisa", .Tipo = T::Grupo, .Pagina = "TabSht_Consulta"},
         {.Nome = "BtnEd_Empresa", .Caption = "Empresa", .Tipo = T::BotaoEdit, .Tamanho = 8, .Pagina = "GrpBox_Filtros",

@@ -91,6 +91,13 @@ public:
     void Btn_ImprimirNFEClick();
     void Btn_ImprimirClick();
     void Btn_PreVisualizarDanfeClick();
+    // An invoice waiting to be issued whose authorised XML is already stored takes its number,
+    // series and state from it, saved, before the issue.
+    void AtualizaNfeExistente();
+    // "NFE Pré-Gerar Xml" of the small menu button: the XML of an invoice not issued yet to a
+    // folder and by e-mail, shown while the pre-generation is installed.
+    void MI_NFEGerarXmlClick();
+    static TItensTela MenuPreGerar(TBaseSistema *);
     // "Imprimir" of the list: the receipt of a CF-e SAT or an NFC-e again.
     void Btn_ReimprimirMod59Click();
     // The NFE tab: a stored document to a file, and a supplier's document typed in,

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "Auxiliares.h"
+#include "Menus.h"
 #include "TAbsDtSet.h"
 #include "TField.h"
 #include "fiscal/TCns_NotaFiscalNFE.h"
@@ -48,7 +49,71 @@ void TfMov_NotaFiscal::LigarEmissao()
             b->setVisible(lPorta);
             b->OnClick = [this, lAcao](QObject *) { (this->*lAcao)(); };
         }
+    if (TButton *b = Botao(S("RzMenuButton1")))
+        b->setVisible(TPortaEmissaoNotaFiscal::Instancia().PreGeracaoPreenchida());
+    if (TMenuItem *i = FConstrutor.ItemMenu(S("MI_NFEGerarXml")))
+        i->OnClick = [this](QObject *) { MI_NFEGerarXmlClick(); };
     HabilitaImprimir();
+}
+
+TItensTela TfMov_NotaFiscal::MenuPreGerar(TBaseSistema *)
+{
+    return {{S("MI_NFEGerarXml"), S("NFE Pré-Gerar Xml")}};
+}
+
+void TfMov_NotaFiscal::AtualizaNfeExistente()
+{
+    if (FMov_NtFiscal->DtSet()->IsEmpty() || FMov_NtFiscal->Campo(S("ID"))->AsInteger() == 0 ||
+        FMov_NtFiscal->Campo(S("STATUS"))->AsInteger() != 0)
+        return;
+    FMov_NtFiscal->Editar();
+    try {
+        // Without an authorised XML stored the invoice is left as it was, unsaved.
+        if (!FMov_NtFiscal->VerificaNfeExistente()) {
+            FMov_NtFiscal->Cancelar();
+            return;
+        }
+        FMov_NtFiscal->Gravar();
+        FMov_NtFiscal->SendToDB();
+    } catch (...) {
+        LoadDados(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
+        throw;
+    }
+}
+
+void TfMov_NotaFiscal::MI_NFEGerarXmlClick()
+{
+    if (!PrincipalVisivel() && !ConsultaTemRegistro())
+        return;
+    MostrarPrincipal();
+    if (FMov_NtFiscal->DtSet()->IsEmpty())
+        return;
+    const qint32 lId = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
+    if (TOtr_NotaFiscalEmissaoRegras::PrimeiroDocumento(lId) != 0)
+        throw TExceptionValidacao(
+            S("Notas Fiscal com XML, favor usar a tela Fiscal > Nfe Eventos > Envio de XML por Email!"));
+    TPortaEmissaoNotaFiscal &lPorta = TPortaEmissaoNotaFiscal::Instancia();
+    if (!lPorta.PreGeracaoPreenchida())
+        throw TExceptionRecursoNaoDisponivel(S("A pré-geração do XML não está disponível."));
+    QString lEmail = TOtr_NotaFiscalEmissaoRegras::EmailDoCadastro(FMov_NtFiscal->Campo(S("FK_CADASTRO"))->AsInteger());
+    QString lPasta;
+    if (!lPorta.PerguntarPastaEmail(lPasta, lEmail))
+        return;
+    QString lArquivo;
+    if (!lPorta.PreGerarXml(lId, lPasta, lArquivo))
+        return;
+    if (!lEmail.trimmed().isEmpty()) {
+        // A failed sending leaves the file saved: the closing message says no e-mail went.
+        try {
+            lPorta.PreEnviarEmail(lId, lPasta, lArquivo, lEmail);
+        } catch (...) {
+            lEmail.clear();
+        }
+    }
+    if (!lEmail.trimmed().isEmpty())
+        TPortaMensagem::Avisar(S("XML enviado para o email: \r") + lEmail + S("\r e salvo em: \r") + lArquivo + S("!"));
+    else
+        TPortaMensagem::Avisar(S("XML salvo em: \r") + lArquivo + S("\rNão foi enviado e-Mail!"));
 }
 
 TfMov_NotaFiscal::TEscolherArquivo &TfMov_NotaFiscal::EscolherArquivo()
@@ -245,6 +310,7 @@ void TfMov_NotaFiscal::Btn_ImprimirNFEClick()
         return;
     const qint32 lId = FMov_NtFiscal->Campo(S("ID"))->AsInteger();
     LoadDados(lId);
+    AtualizaNfeExistente();
     const qint32 lDocumento = TOtr_NotaFiscalEmissaoRegras::PrimeiroDocumento(lId);
     const int lModelo = FMov_NtFiscal->Campo(S("MODELO_DOC_FISCAL"))->AsInteger();
     const int lStatus = FMov_NtFiscal->Campo(S("STATUS"))->AsInteger();

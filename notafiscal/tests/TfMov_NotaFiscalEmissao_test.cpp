@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "BaseTelaNotaFiscal.h"
+#include "Menus.h"
+#include "TPZ_Interface.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
@@ -314,6 +317,144 @@ TEST_F(LinhasDeEmissao, SoComAPortaPreenchida)
 }  // namespace
 
 namespace {
+
+// An invoice waiting to be issued whose authorised XML is already stored: "Gerar/Imprimir NFE"
+// takes number, series and time from the XML, saves the invoice as issued with the warning,
+// and prints it again instead of sending it a second time.
+using NotaComXmlGuardado = BaseTelaEmissao;
+
+TEST_F(NotaComXmlGuardado, GerarImprimirAtualizaENaoEmiteDeNovo)
+{
+    Executar(QStringLiteral("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, AMBIENTE, XML_TIPO, CHAVE_ACESSO, "
+                            "XML_ARQUIVO) values (1, %1, 1, 0, '35261211222333000181550030000043211000043210', "
+                            "'<NFe><infNFe><ide><serie>3</serie><nNF>4321</nNF></ide></infNFe></NFe>')")
+                 .arg(Nota()));
+    QStringList lAvisos;
+    TPortaMensagem::SetAvisar([&](const QString &t) { lAvisos << t; });
+    TPortaEmissaoNotaFiscal::Instancia().LerIdentificacao = [](const QByteArray &x,
+                                                               TPortaEmissaoNotaFiscal::TIdentificacao &i) {
+        const auto Entre = [&](const char *a, const char *b) {
+            const qsizetype p = x.indexOf(a) + qsizetype(std::strlen(a));
+            return QString::fromUtf8(x.mid(p, x.indexOf(b) - p));
+        };
+        i.Numero = Entre("<nNF>", "</nNF>").toInt();
+        i.Serie = Entre("<serie>", "</serie>");
+        i.Emissao = EncodeDate(2026, 12, 1) + EncodeTime(10, 30, 0, 0);
+        return i.Numero != 0;
+    };
+    TfMov_NotaFiscal *lTela = nullptr;
+    TPZ_Interface::CreateForm(lTela, wsNormal);
+    std::unique_ptr<TfMov_NotaFiscal> t(lTela);
+    QApplication::setActiveWindow(t.get());
+    t->GetNotaFiscal(Nota());
+    TocarPassos(t.get(), {{.foco = "Btn_ImprimirNFE", .tecla = Qt::Key_Space}});
+    EXPECT_EQ(Erros, QStringList());
+    EXPECT_EQ(Chamadas.join(QLatin1Char(',')), QStringLiteral("reimprimir:"));
+    EXPECT_EQ(lAvisos, QStringList{QStringLiteral("Essa nota já possui XML!\rO status foi alterado para IMPRESSO e o "
+                                                  "nro da nota foi importado do XML!")});
+    EXPECT_EQ(Valor(QStringLiteral("select STATUS || '/' || NRO_NOTA || '/' || SERIE || '/' || "
+                                   "extract(day from DATA_HORA_EMISSAO) from NOTA_FISCAL where ID = %1")
+                        .arg(Nota()))
+                  .AsString(),
+              QStringLiteral("1/4321/3/1"));
+    EXPECT_EQ(t->FMov_NtFiscal->Campo(QStringLiteral("STATUS"))->AsInteger(), 1);
+}
+
+// "NFE Pré-Gerar Xml": hidden until the pre-generation is installed; an invoice with stored
+// XML refused; the folder and address asked with the party's address proposed, the file
+// written, the e-mail sent or, when sending fails, the file kept and the operator told.
+class PreGerarXml : public BaseTelaEmissao {
+protected:
+    void SetUp() override
+    {
+        BaseTelaEmissao::SetUp();
+        if (HasFatalFailure())
+            return;
+        TPortaMensagem::SetAvisar([this](const QString &t) { Chamadas << QStringLiteral("aviso:") + t; });
+        TPortaEmissaoNotaFiscal &p = TPortaEmissaoNotaFiscal::Instancia();
+        p.PerguntarPastaEmail = [this](QString &pPasta, QString &pEmail) {
+            Chamadas << QStringLiteral("perguntar:") + pEmail;
+            pPasta = QStringLiteral("/pasta");
+            pEmail = Email;
+            return Confirmar;
+        };
+        p.PreGerarXml = [this](qint32 n, const QString &pPasta, QString &pArquivo) {
+            pArquivo = pPasta + QStringLiteral("/pre-%1.xml").arg(n);
+            Chamadas << QStringLiteral("gerar:") + QFileInfo(pArquivo).path();
+            return true;
+        };
+        p.PreEnviarEmail = [this](qint32, const QString &, const QString &, const QString &e) {
+            Chamadas << QStringLiteral("enviar:") + e;
+            if (FalharEnvio)
+                throw TExceptionValidacao(QStringLiteral("servidor de e-mail fora do ar"));
+        };
+        Executar(QStringLiteral("update CADASTRO set E_MAIL = 'compras@cliente.com.br' where ID = (select FK_CADASTRO "
+                                "from NOTA_FISCAL where ID = %1)")
+                     .arg(Nota()));
+    }
+    QStringList Rodar()
+    {
+        Chamadas.clear();
+        Erros.clear();
+        TfMov_NotaFiscal *lTela = nullptr;
+        TPZ_Interface::CreateForm(lTela, wsNormal);
+        std::unique_ptr<TfMov_NotaFiscal> t(lTela);
+        QApplication::setActiveWindow(t.get());
+        t->GetNotaFiscal(Nota());
+        EXPECT_FALSE(t->Botao(QStringLiteral("RzMenuButton1"))->isHidden());
+        auto *lItem = dynamic_cast<TMenuItem *>(t->FindComponent(QStringLiteral("MI_NFEGerarXml")));
+        EXPECT_NE(lItem, nullptr);
+        // As the application's handler would show it.
+        try {
+            if (lItem)
+                lItem->Click();
+        } catch (const Exception &e) {
+            Erros << e.Message();
+        }
+        QApplication::processEvents();
+        return Chamadas + Erros;
+    }
+    QString Email = QStringLiteral("compras@cliente.com.br");
+    bool Confirmar = true;
+    bool FalharEnvio = false;
+};
+
+TEST_F(PreGerarXml, SalvaEnviaOuAvisa)
+{
+    const QString lArquivo = QStringLiteral("/pasta/pre-%1.xml").arg(Nota());
+    EXPECT_EQ(Rodar(), (QStringList{QStringLiteral("perguntar:compras@cliente.com.br"), QStringLiteral("gerar:/pasta"),
+                                    QStringLiteral("enviar:compras@cliente.com.br"),
+                                    QStringLiteral("aviso:XML enviado para o email: \rcompras@cliente.com.br\r e salvo "
+                                                   "em: \r") +
+                                        lArquivo + QStringLiteral("!")}));
+    FalharEnvio = true;
+    EXPECT_EQ(Rodar(), (QStringList{QStringLiteral("perguntar:compras@cliente.com.br"), QStringLiteral("gerar:/pasta"),
+                                    QStringLiteral("enviar:compras@cliente.com.br"),
+                                    QStringLiteral("aviso:XML salvo em: \r") + lArquivo +
+                                        QStringLiteral("\rNão foi enviado e-Mail!")}));
+    // Without an address nothing is sent.
+    Email.clear();
+    EXPECT_EQ(Rodar(), (QStringList{QStringLiteral("perguntar:compras@cliente.com.br"), QStringLiteral("gerar:/pasta"),
+                                    QStringLiteral("aviso:XML salvo em: \r") + lArquivo +
+                                        QStringLiteral("\rNão foi enviado e-Mail!")}));
+    // The operator cancels the dialog: nothing written.
+    Confirmar = false;
+    EXPECT_EQ(Rodar(), QStringList{QStringLiteral("perguntar:compras@cliente.com.br")});
+    // An invoice with its XML stored goes to the e-mail screen of the fiscal events.
+    Confirmar = true;
+    Executar(QStringLiteral("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, AMBIENTE, XML_TIPO) values (1, %1, 1, 0)")
+                 .arg(Nota()));
+    EXPECT_EQ(Rodar(), QStringList{QStringLiteral(
+                           "Notas Fiscal com XML, favor usar a tela Fiscal > Nfe Eventos > Envio de XML por Email!")});
+}
+
+TEST_F(PreGerarXml, OcultoSemAPreGeracao)
+{
+    TPortaEmissaoNotaFiscal::Instancia().PreGerarXml = {};
+    std::unique_ptr<TfMov_NotaFiscal> t(new TfMov_NotaFiscal(nullptr));
+    t->LoadDados(Nota());
+    EXPECT_TRUE(t->Botao(QStringLiteral("RzMenuButton1"))->isHidden());
+}
 
 // With the printing folder's port, "Imprimir" serves the company's own invoices too: the
 // invoice on screen goes to the port with its company and status, and the screen shows

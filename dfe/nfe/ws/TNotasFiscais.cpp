@@ -16,6 +16,7 @@
 #include <QIODevice>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QStringDecoder>
 #include "TStringList.h"
 
 namespace {
@@ -56,6 +57,13 @@ bool IndiceDeUm(const TDOZuNFeDANFE &ADANFE)
     return nome == QLatin1String("TDOZuNFeDANFCEFR") || nome == QLatin1String("TDOZuNFeDANFEFR");
 }
 
+bool Utf8Valido(const QByteArray &ABytes)
+{
+    QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString s = d(ABytes);
+    return !d.hasError();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- NotaFiscal
@@ -86,7 +94,11 @@ NotaFiscal::~NotaFiscal() = default;
 
 void NotaFiscal::SetXMLOriginal(const QByteArray &AValue)
 {
-    FXMLOriginal = ConverterParaXmlUTF8(AValue, false);
+    // What reaches a document is UTF-8 without its declaration (the writer's output, a loaded
+    // file already made UTF-8, an answer's text): only bytes that are not UTF-8 are an older
+    // Windows-1252 text. Taken as Windows-1252 always, "º" became "Âº" and a document read back
+    // no longer matched its signature.
+    FXMLOriginal = ConverterParaXmlUTF8(AValue, Utf8Valido(AValue));
     if (TemAssinatura(FXMLOriginal))
         FXMLAssinado = FXMLOriginal;
     else

@@ -62,6 +62,12 @@ TEST(TNotasFiscais, TextoOriginalEAssinado)
     n.SetXMLOriginal("<NFe><Signature><SignatureValue></SignatureValue></Signature></NFe>");
     n.SetXMLOriginal("<NFe/>");
     EXPECT_TRUE(n.XMLOriginal().endsWith("<NFe/>"));
+    // UTF-8 (what the writer and the readers hand over) stays as it is; only bytes that are
+    // not UTF-8 are taken as an older Windows-1252 text.
+    n.SetXMLOriginal("<NFe>N\xC2\xBA 1\xC2\xAA</NFe>");
+    EXPECT_TRUE(n.XMLOriginal().endsWith("<NFe>N\xC2\xBA 1\xC2\xAA</NFe>")) << n.XMLOriginal().constData();
+    n.SetXMLOriginal("<NFe>N\xBA 1\xAA</NFe>");
+    EXPECT_TRUE(n.XMLOriginal().endsWith("<NFe>N\xC2\xBA 1\xC2\xAA</NFe>")) << n.XMLOriginal().constData();
 }
 
 TEST(TNotasFiscais, CarregaVariasNotasDeUmTexto)
