@@ -99,7 +99,7 @@ constexpr TControleTela kControles[] = {
     // A cancellation made elsewhere, brought in from its file.
     {.Nome = "GrpBox_XmlCancelamento", .Caption = "Importar XML de Cancelamento", .Tipo = T::Grupo,
      .Pagina = "Pn_Filtros"},
-    {.Nome = "btnEd_XmlCanc", .Caption = "Arquivo", .Tipo = T::BotaoEdit, .Tamanho = 60,
+    {.Nome = "btnEd_XmlCanc", .Caption = "Arquivo", .Tipo = T::BotaoEdit,
      .Pagina = "GrpBox_XmlCancelamento", .Pesquisa = kArquivoXml},
     {.Nome = "CmbBox_TipoCanc", .Caption = "Tipo", .Tipo = T::Combo, .Tamanho = 8, .Pagina = "GrpBox_XmlCancelamento",
      .MesmaLinha = true, .Itens = TiposXml},
@@ -215,6 +215,9 @@ TfSel_NotaFiscalCancelar::TfSel_NotaFiscalCancelar(TComponent *AOwner)
     FNotaFiscalCancelar->CriarColunas();
     FConstrutor->Fonte(S("Notas"), FNotaFiscalCancelar->DataSource());
     FConstrutor->Montar();
+    // A path has no length of its own: the edit is wide and never cuts what the dialog chose.
+    if (auto *lArquivo = qobject_cast<QLineEdit *>(Controle(S("btnEd_XmlCanc"))))
+        lArquivo->setMinimumWidth(lArquivo->fontMetrics().averageCharWidth() * 60);
     TPZ_Interface::FinalizarLotesDataSource();
     PeriodoPadrao();
     Combo(Controle(S("CmbBox_Modelo")))->setCurrentIndex(0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "BaseEnvioSefaz.h"
@@ -314,7 +315,10 @@ TEST_F(SelecaoCancelar, TelaAbertaNaNotaJustificativaEImportacao)
     EXPECT_EQ(CancelamentoNaTela::Importar(S("  "), 0), S("Selecione o arquivo antes de fazer a importação !|  "));
     const QString lChave = Valor(S("select CHAVE_ACESSO from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = %1").arg(lNFCe))
                                .AsString();
-    const QString lArquivo = FTemporaria.filePath(S("cancelamento-nfce.xml"));
+    // A path longer than any edit's width: the field must take it whole.
+    const QString lPasta = FTemporaria.filePath(S("xml recebidos do escritorio de contabilidade em dezembro"));
+    ASSERT_TRUE(QDir().mkpath(lPasta));
+    const QString lArquivo = lPasta + S("/cancelamento-nfce.xml");
     QFile f(lArquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(S("<?xml version=\"1.0\"?><procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><evento><infEvento>"
