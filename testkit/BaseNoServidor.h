@@ -1,5 +1,7 @@
 #pragma once
+#include <QFile>
 #include <QString>
+#include <atomic>
 #include <unistd.h>
 
 #include "FirebirdServer.h"
@@ -25,8 +27,11 @@ struct TBaseNoServidor {
             Erro = QStringLiteral("o servidor não iniciou");
             return;
         }
-        Caminho = Servidor->CriarBase(QStringLiteral("%1-%2.fdb").arg(pNome).arg(getpid()), QStringLiteral("WIN1252"),
-                                      &Erro);
+        // A name of its own for each fixture of the process: a test run again
+        // in the same process (--gtest_repeat) makes a new database.
+        static std::atomic<int> sSequencia{0};
+        Caminho = Servidor->CriarBase(QStringLiteral("%1-%2-%3.fdb").arg(pNome).arg(getpid()).arg(++sSequencia),
+                                      QStringLiteral("WIN1252"), &Erro);
         if (Caminho.isEmpty())
             return;
         TAbsDataBase b;
@@ -38,6 +43,14 @@ struct TBaseNoServidor {
         TAbsSchema::Atualizar(&b);
         b.Desconectar(false);
     }
+    // The database goes with the fixture; the test has detached from it by now.
+    ~TBaseNoServidor()
+    {
+        if (!Caminho.isEmpty())
+            QFile::remove(Caminho);
+    }
+    TBaseNoServidor(const TBaseNoServidor &) = delete;
+    TBaseNoServidor &operator=(const TBaseNoServidor &) = delete;
     bool Pronta() const { return Servidor && !Caminho.isEmpty(); }
     bool Conectar(TAbsDataBase &b) const
     {
