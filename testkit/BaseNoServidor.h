@@ -1,4 +1,5 @@
 #pragma once
+#include <QFile>
 #include <QString>
 #include <atomic>
 #include <unistd.h>
@@ -43,6 +44,12 @@ struct TBaseNoServidor {
         }
         TAbsSchema::Atualizar(&b);
         b.Desconectar(false);
+    }
+    // The database goes with the fixture; the test has detached from it by now.
+    ~TBaseNoServidor()
+    {
+        if (!Caminho.isEmpty())
+            QFile::remove(Caminho);
     }
     TBaseNoServidor(const TBaseNoServidor &) = delete;
     TBaseNoServidor &operator=(const TBaseNoServidor &) = delete;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 
 #include <array>
@@ -129,6 +130,12 @@ protected:
         if (!FServidor)
             GTEST_SKIP() << lMotivo.toStdString();
         ASSERT_TRUE(FServidor->Iniciar());
+    }
+    // The database goes with the test, so a repeated run (--gtest_repeat) makes it anew.
+    void TearDown() override
+    {
+        if (!FCaminho.isEmpty())
+            QFile::remove(FCaminho);
     }
     // A new database pNome with pRegistros counters, pBase connected to it.
     void NovaBase(const QString &pNome, int pRegistros, TAbsDataBase &pBase)

@@ -569,9 +569,14 @@ TEST_F(EstacoesFaturamento, DezEstacoesFaturamEBaixamOsMesmos)
         EXPECT_EQ(Inteiro(S("select STATUS from CONTA_PARCELA where ID = %1").arg(2000 + i)), 2);
         EXPECT_DOUBLE_EQ(Real(S("select VALOR_PAGO from CONTA_PARCELA where ID = %1").arg(2000 + i)), 100);
     }
-    EXPECT_EQ(Inteiro(S("select count(*) from CONTA C where C.TOTAL_PAGO <> (select sum(P.VALOR_PAGO) from CONTA_PARCELA P "
-                        "where P.FK_CONTA = C.ID)")),
-              0);
+    // Each account whose paid total is not its instalments', said with both figures;
+    // an account never paid (no total yet) counts as zero.
+    const QString lPagoDasParcelas = S("coalesce((select sum(P.VALOR_PAGO) from CONTA_PARCELA P where P.FK_CONTA = C.ID), 0)");
+    EXPECT_EQ(Ler(FBase, S("select coalesce(list(C.ID || ': ' || coalesce(C.TOTAL_PAGO, 0) || ' <> ' || %1, '; '), '') from CONTA C "
+                           "where coalesce(C.TOTAL_PAGO, 0) <> %1")
+                             .arg(lPagoDasParcelas))
+                  .AsString(),
+              QString());
     std::printf("billed %d of %d attempts, receipts %d\n", lFaturados, kEstacoes * kPedidos, lReceitas);
     FBase.Desconectar(false);
     Gfix();
