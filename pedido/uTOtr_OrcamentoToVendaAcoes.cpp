@@ -243,20 +243,21 @@ void TOtr_OrcamentoToVendaAcoes::SepararOrcamento()
     // The number is taken under the lock of its digits, in the transaction that
     // writes the target, and taken again when another workstation got there first.
     TAbsTransaction *t = FPedidoDestino->Transaction();
-    try {
-        // The digits' row exists before anyone locks it (another station may have made it meanwhile).
-        b->ExecuteSQL(nullptr, S("update or insert into PEDIDO_NRO_SEPARACAO (FK_EMPRESA, NRO) values (?, ?) "
-                                 "matching (FK_EMPRESA, NRO)"),
-                      {Variant(lEmpresa), Variant(lDigitos)});
-    } catch (const std::exception &e) {
-        if (!Conflito(e))
-            throw;
-    }
+    // The lock is waited for (the holder is writing its own split) and the caller's setting kept.
+    struct TEsperaTrava {
+        TAbsTransaction *t;
+        int lAntes;
+        ~TEsperaTrava() { t->SetEsperaTrava(lAntes); }
+    } lEspera{t, t->EsperaTrava()};
+    t->SetEsperaTrava(10);
     for (int lTentativa = 1;; ++lTentativa) {
         t->StartTransaction();
         try {
-            b->ExecuteSQL(t, S("update PEDIDO_NRO_SEPARACAO set DATA_HORA = current_timestamp "
-                               "where FK_EMPRESA = ? and NRO = ?"),
+            // One statement in this transaction always holds the digits' row, made or
+            // updated: an update alone of a row another station has just inserted and not
+            // yet committed changes nothing and locks nothing.
+            b->ExecuteSQL(t, S("update or insert into PEDIDO_NRO_SEPARACAO (FK_EMPRESA, NRO, DATA_HORA) "
+                               "values (?, ?, current_timestamp) matching (FK_EMPRESA, NRO)"),
                           {Variant(lEmpresa), Variant(lDigitos)});
             TAbsQuery q(t);
             // Only numbers of exactly these digits (and letters): 12 is not the latest of 123.

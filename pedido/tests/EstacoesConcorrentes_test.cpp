@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -43,6 +45,39 @@ void Estacao(TFirebirdServer *pServidor, const QString &pCaminho, QStringList &p
     EstacaoNoServidor([&](TAbsDataBase &b) { return Conectar(b, pServidor, pCaminho); }, pErros, pTrabalho);
 }
 
+// A workstation's quote pNro of 2 units of product 101, one of them split into an order.
+// pAntesDeSeparar runs once the quote is stored.
+void SepararUmaUnidade(TAbsDataBase &pBase, const QString &pNro, const std::function<void()> &pAntesDeSeparar = {})
+{
+    std::unique_ptr<TMov_VendaPedido> p(TBase::Create<TMov_VendaPedido>(nullptr, &pBase));
+    auto *i = TBase::Create<TMov_VendaPedidoItem>(p.get());
+    p->Incluir();
+    p->Campo(QStringLiteral("FK_EMPRESA"))->SetAsInteger(21);
+    p->Campo(QStringLiteral("FK_CADASTRO"))->SetAsInteger(31);
+    p->Campo(QStringLiteral("FK_TIPO_PEDIDO"))->SetAsInteger(2);
+    p->Campo(QStringLiteral("FK_TABELA_PRECO"))->SetAsInteger(1);
+    p->Campo(QStringLiteral("NRO_PEDIDO"))->SetAsString(pNro);
+    i->Incluir();
+    i->Campo(QStringLiteral("FK_PRODUTO"))->SetAsInteger(101);
+    i->Campo(QStringLiteral("QUANTIDADE"))->SetAsFloat(2);
+    i->Campo(QStringLiteral("VALOR_UNITARIO"))->SetAsFloat(100);
+    i->Gravar();
+    p->Gravar();
+    p->SendToDB();
+    p->LoadFromDBChildrens({p->Campo(QStringLiteral("ID"))->AsVariant()});
+    TMov_OrcamentoToPedido m(nullptr, true, p.get(), i);
+    m.DtSet()->First();
+    m.DtSet()->Edit();
+    m.DtSet()->FieldByName(QStringLiteral("QUANTIDADE_GERAR"))->SetAsFloat(1);
+    m.DtSet()->Post();
+    std::unique_ptr<TMov_VendaPedido> d(TBase::Create<TMov_VendaPedido>(nullptr, &pBase));
+    auto *di = TBase::Create<TMov_VendaPedidoItem>(d.get());
+    std::unique_ptr<TOtr_OrcamentoToVendaAcoes> a(TBase::Create<TOtr_OrcamentoToVendaAcoes>(nullptr, &pBase));
+    if (pAntesDeSeparar)
+        pAntesDeSeparar();
+    a->LoadPedido(p.get(), i, m.DtSet(), d.get(), di);
+}
+
 class EstacoesConcorrentes : public testing::Test {
 protected:
     void SetUp() override
@@ -53,9 +88,12 @@ protected:
             GTEST_SKIP() << lMotivo.toStdString();
         ASSERT_TRUE(FServidor->Iniciar());
         QString lErro;
-        FCaminho = FServidor->CriarBase(QStringLiteral("pedidos-%1-%2.fdb")
+        // A new database for each run, so --gtest_repeat never meets the last one's file.
+        static int sRodada = 0;
+        FCaminho = FServidor->CriarBase(QStringLiteral("pedidos-%1-%2-%3.fdb")
                                             .arg(QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name()))
-                                            .arg(getpid()),
+                                            .arg(getpid())
+                                            .arg(++sRodada),
                                         QStringLiteral("WIN1252"), &lErro);
         ASSERT_FALSE(FCaminho.isEmpty()) << lErro.toStdString();
         ASSERT_TRUE(Conectar(FBase, FServidor, FCaminho));
@@ -69,6 +107,8 @@ protected:
     {
         if (FBase.Connected())
             FBase.Desconectar(false);
+        if (!FCaminho.isEmpty())
+            QFile::remove(FCaminho);
     }
     Variant Valor(const QString &pSQL) { return PrimeiroValor(FBase, pSQL); }
 
@@ -215,34 +255,9 @@ TEST_F(EstacoesConcorrentes, SeparacoesDeOrcamentosDosMesmosDigitos)
             ++lProntas;
             while (lProntas < 2)
                 std::this_thread::yield();
-            for (int k = 1; k <= kRodadas; ++k) {
-                // Round k: each workstation's own quote of 2 units, both numbered 5k.
-                std::unique_ptr<TMov_VendaPedido> p(TBase::Create<TMov_VendaPedido>(nullptr, &pBase));
-                auto *i = TBase::Create<TMov_VendaPedidoItem>(p.get());
-                p->Incluir();
-                p->Campo(QStringLiteral("FK_EMPRESA"))->SetAsInteger(21);
-                p->Campo(QStringLiteral("FK_CADASTRO"))->SetAsInteger(31);
-                p->Campo(QStringLiteral("FK_TIPO_PEDIDO"))->SetAsInteger(2);
-                p->Campo(QStringLiteral("FK_TABELA_PRECO"))->SetAsInteger(1);
-                p->Campo(QStringLiteral("NRO_PEDIDO"))->SetAsString(QStringLiteral("5%1").arg(k));
-                i->Incluir();
-                i->Campo(QStringLiteral("FK_PRODUTO"))->SetAsInteger(101);
-                i->Campo(QStringLiteral("QUANTIDADE"))->SetAsFloat(2);
-                i->Campo(QStringLiteral("VALOR_UNITARIO"))->SetAsFloat(100);
-                i->Gravar();
-                p->Gravar();
-                p->SendToDB();
-                p->LoadFromDBChildrens({p->Campo(QStringLiteral("ID"))->AsVariant()});
-                TMov_OrcamentoToPedido m(nullptr, true, p.get(), i);
-                m.DtSet()->First();
-                m.DtSet()->Edit();
-                m.DtSet()->FieldByName(QStringLiteral("QUANTIDADE_GERAR"))->SetAsFloat(1);
-                m.DtSet()->Post();
-                std::unique_ptr<TMov_VendaPedido> d(TBase::Create<TMov_VendaPedido>(nullptr, &pBase));
-                auto *di = TBase::Create<TMov_VendaPedidoItem>(d.get());
-                std::unique_ptr<TOtr_OrcamentoToVendaAcoes> a(TBase::Create<TOtr_OrcamentoToVendaAcoes>(nullptr, &pBase));
-                a->LoadPedido(p.get(), i, m.DtSet(), d.get(), di);
-            }
+            // Round k: each workstation's own quote of 2 units, both numbered 5k.
+            for (int k = 1; k <= kRodadas; ++k)
+                SepararUmaUnidade(pBase, QStringLiteral("5%1").arg(k));
         };
     };
     std::thread a([&] { Estacao(FServidor, FCaminho, lErros[0], lSeparar(0)); });
@@ -264,6 +279,44 @@ TEST_F(EstacoesConcorrentes, SeparacoesDeOrcamentosDosMesmosDigitos)
                .toStdString();
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO where trim(NRO_PEDIDO) similar to '5[0-9]+X'")).AsInteger(),
               2 * kRodadas);
+}
+
+// Another workstation is in the middle of its split of quote 77: it has just made the
+// digits' row and written 77A, nothing committed yet. This one waits for it and takes
+// 77B, never a second 77A it cannot see yet.
+TEST_F(EstacoesConcorrentes, SeparacaoEsperaAOutraQueAcabouDeCriarATravaDosDigitos)
+{
+    FBase.ExecuteSQL(nullptr, QStringLiteral("insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)"));
+    QStringList lErros;
+    std::atomic<bool> lOrcamentoGravado{false};
+    std::atomic<bool> lOutraSegura{false};
+    std::thread s([&] {
+        Estacao(FServidor, FCaminho, lErros, [&](TAbsDataBase &pBase) {
+            SepararUmaUnidade(pBase, QStringLiteral("77"), [&] {
+                lOrcamentoGravado = true;
+                while (!lOutraSegura)
+                    std::this_thread::yield();
+            });
+        });
+    });
+    while (!lOrcamentoGravado)
+        std::this_thread::yield();
+    {
+        TAbsTransaction t(&FBase);
+        t.StartTransaction();
+        FBase.ExecuteSQL(&t, QStringLiteral("insert into PEDIDO_NRO_SEPARACAO (FK_EMPRESA, NRO, DATA_HORA) "
+                                            "values (21, '77', current_timestamp)"));
+        FBase.ExecuteSQL(&t, QStringLiteral("insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, "
+                                            "STATUS, DATA_EMISSAO) values (900000, '77A', 21, 31, 1, 1, current_date)"));
+        lOutraSegura = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        t.Commit();
+    }
+    s.join();
+    EXPECT_TRUE(lErros.isEmpty()) << lErros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO where trim(NRO_PEDIDO) = '77A'")).AsInteger(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO where trim(NRO_PEDIDO) = '77B'")).AsInteger(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from PEDIDO where trim(NRO_PEDIDO) = '77X'")).AsInteger(), 1);
 }
 
 }  // namespace
