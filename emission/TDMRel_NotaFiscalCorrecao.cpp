@@ -24,10 +24,15 @@ qint32 TDMRel_NotaFiscalCorrecao::NotaDaCarta()
 
 void TDMRel_NotaFiscalCorrecao::Gerar()
 {
+    GerarPDV(QString());
+}
+
+void TDMRel_NotaFiscalCorrecao::GerarPDV(const QString &pPrinter)
+{
     TDMRel_NotaFiscalEletronicaDanfeXML r(nullptr, Transaction()->AbsDataBase());
     r.SetNotaFiscalID(NotaDaCarta());
     r.SetNotaFiscalCorrecaoID(FNotaFiscalCorrecaoID);
-    r.Gerar(QString(), true, NfeXmlTp_EmissaoPropriaCartaCorrecao);
+    r.Gerar(pPrinter, true, NfeXmlTp_EmissaoPropriaCartaCorrecao);
 }
 
 QString TDMRel_NotaFiscalCorrecao::GerarPDF()

@@ -16,6 +16,8 @@ public:
 
     // The preview in the report viewer, titled "CCe - Carta de Correcao".
     void Gerar();
+    // The same preview with the printer named pPrinter chosen in it (blank: the default one).
+    void GerarPDV(const QString &pPrinter);
     // "CartaCorrecao_<letter ID>.pdf" in the temporary folder, without dialogs; the path.
     QString GerarPDF();
 

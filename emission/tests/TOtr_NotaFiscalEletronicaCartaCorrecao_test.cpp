@@ -223,15 +223,23 @@ TEST_F(CartaCorrecao, ImpressaoEmPdf)
     QFile::copy(lPdf, lSaida + S("/carta.pdf"));
     PdfParaPng(lPdf, lSaida + S("/carta"), 60);
     // The preview goes to the report viewer under the letter's title.
+    // A point of sale's preview has its printer chosen in it.
     QString lTitulo;
+    QString lImpressora = S("<nenhuma>");
     TDMRel_NotaFiscalEletronicaDanfeXML::Visualizador() = [&](TRelatorio &, TComponent *pModulo, const QString &pTitulo,
-                                                              const QString &, const QString &) {
+                                                              const QString &pImpressora, const QString &) {
         lTitulo = pTitulo;
+        lImpressora = pImpressora;
         delete pModulo;
     };
     EXPECT_EQ(Erro([&] { r->Gerar(); }), S("<sem erro>"));
+    EXPECT_EQ(lTitulo, S("CCe - Carta de Correcao"));
+    EXPECT_EQ(lImpressora, QString());
+    lTitulo.clear();
+    EXPECT_EQ(Erro([&] { r->GerarPDV(S("Caixa 2")); }), S("<sem erro>"));
     TDMRel_NotaFiscalEletronicaDanfeXML::Visualizador() = {};
     EXPECT_EQ(lTitulo, S("CCe - Carta de Correcao"));
+    EXPECT_EQ(lImpressora, S("Caixa 2"));
     // A second letter of the invoice: each prints its own event, not the invoice's newest.
     qint32 b = 0;
     ASSERT_EQ(NovaCarta(n, kTexto + S(" E O PESO BRUTO 12 KG"), &b), S("<sem erro>"));
