@@ -125,6 +125,8 @@ public:
     static qint32 LayOut(TLayOutTipo pTipo);
     static qint32 LayOut(const QString &pWhere);
     static qint32 EMail();
+    // The accounts a user may send from: his own and those of nobody in particular.
+    static qint32 EMailDoUsuario(qint32 pUsuario);
 
     // ---- Time clock, staff and small registers (bPZ_ConsultaComum_Ponto.cpp) ----
     static qint32 FuncionarioBancoHoras(const QString &pWhere = QString());

@@ -167,9 +167,22 @@ qint32 TPZ_ConsultaComum::LayOut(const QString &pWhere)
     return Inteiro(Registro({"Consulta de LayOut", "select * from LAYOUT", pWhere, "DESCRICAO", "ID"}, "DESCRICAO", "ID"));
 }
 
-qint32 TPZ_ConsultaComum::EMail()
+namespace {
+qint32 ContasDeEMail(const QString &pWhere)
 {
-    return Inteiro(Executar({"Consulta de E-Mails", "select * from EMAIL", QString(), "NOME", "ID"},
+    return Inteiro(Executar({"Consulta de E-Mails", "select * from EMAIL", pWhere, "NOME", "ID"},
                             {{"Código", "ID", 50}, {"Nome", "NOME", 200}, {"E-Mail", "EMAIL", 260}},
                             {{"Nome", "NOME", "NOME", TpFltr_Texto}, {"Código", "ID", "ID", TpFltr_Inteiro}}));
+}
+}  // namespace
+
+qint32 TPZ_ConsultaComum::EMail()
+{
+    return ContasDeEMail(QString());
+}
+
+qint32 TPZ_ConsultaComum::EMailDoUsuario(qint32 pUsuario)
+{
+    return ContasDeEMail(
+        QStringLiteral("(( FK_SYS_USUARIO = %1 )  or  ( FK_SYS_USUARIO is null ))").arg(pUsuario));
 }

@@ -262,20 +262,7 @@ void TOtr_EMailSendClass::SendEmailHTML(const QString &pDestinatario, const QStr
 
 qint32 TOtr_EMailSendClass::PesquisaEMail()
 {
-    TConsultaGenerica c;
-    c.vDefinicao.FormCaption = S("Consulta de E-Mails");
-    c.vDefinicao.SQLSelect = S("select * from EMAIL");
-    c.vDefinicao.SQLFiltro =
-        QStringLiteral("(( FK_SYS_USUARIO = %1 )  or  ( FK_SYS_USUARIO is null ))").arg(UsuarioAtual());
-    c.vDefinicao.SQLOrdem = S("NOME");
-    c.vDefinicao.FieldResult = S("ID");
-    c.AddColuna(S("Código"), S("ID"), 50);
-    c.AddColuna(S("Nome"), S("NOME"), 200);
-    c.AddColuna(S("E-Mail"), S("EMAIL"), 260);
-    c.AddFiltro(S("Nome"), S("NOME"), S("NOME"), TpFltr_Texto);
-    c.AddFiltro(S("Código"), S("ID"), S("ID"), TpFltr_Inteiro);
-    const Variant v = c.Execute(nullptr);
-    return Vazio(v) ? 0 : v.AsInteger();
+    return TPZ_ConsultaComum::EMailDoUsuario(UsuarioAtual());
 }
 
 TEmailRecord TOtr_EMailSendClass::PesquisaCadastroEMail(const QString &pWhere)
