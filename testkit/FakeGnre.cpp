@@ -340,7 +340,7 @@ QByteArray TFakeGnre::RespostaConfigUF(const QString &pUF, int pCodigo, bool pRe
                                 "<ns1:descricao>Mensal</ns1:descricao></ns1:periodoApuracao></ns1:periodosApuracao>")
                      .arg(pPeriodos ? 'S' : 'N');
             x += QStringLiteral("<ns1:exigeParcela campo=\"parcela\">N</ns1:exigeParcela>"
-                                "<ns1:valorExigido campo=\"c06_valorPrincipal\">S</ns1:valorExigido>"
+                                "<ns1:valorExigido campo=\"c06_valorPrincipal\">P</ns1:valorExigido>"
                                 "<ns1:exigeDocumentoOrigem campo=\"c04_docOrigem\">S</ns1:exigeDocumentoOrigem>"
                                 "<ns1:tiposDocumentosOrigem campo=\"c28_tipoDocOrigem\"><ns1:tipoDocumentoOrigem><ns1:codigo>10</ns1:codigo>"
                                 "<ns1:descricao>Nota Fiscal</ns1:descricao></ns1:tipoDocumentoOrigem></ns1:tiposDocumentosOrigem>"
@@ -348,7 +348,7 @@ QByteArray TFakeGnre::RespostaConfigUF(const QString &pUF, int pCodigo, bool pRe
             x += QStringLiteral("<ns1:exigeCamposAdicionais campo=\"c39_camposExtras\">%1</ns1:exigeCamposAdicionais>")
                      .arg(pCampos ? 'S' : 'N');
             if (pCampos)
-                x += QStringLiteral("<ns1:camposAdicionais campo=\"campoExtra\"><ns1:campoAdicional><ns1:obrigatorio>S</ns1:obrigatorio>"
+                x += QStringLiteral("<ns1:camposAdicionais><ns1:campoAdicional campo=\"campoExtra\"><ns1:obrigatorio>S</ns1:obrigatorio>"
                                     "<ns1:codigo campo=\"codigo\">17</ns1:codigo><ns1:tipo campo=\"tipo\">T</ns1:tipo>"
                                     "<ns1:tamanho>44</ns1:tamanho><ns1:titulo>Chave de acesso</ns1:titulo>"
                                     "</ns1:campoAdicional></ns1:camposAdicionais>");

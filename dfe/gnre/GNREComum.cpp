@@ -56,6 +56,14 @@ QString DecodificarResposta(const QByteArray &AConteudo)
     return DecodificarReferenciasXml(QString::fromUtf8(AConteudo));
 }
 
+Currency TextoParaValor(const QString &ATexto)
+{
+    QString t = ATexto.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    Currency v;
+    return TryStrToCurr(t, v, TFormatSettings::Invariant()) ? v : Currency();
+}
+
 QString AmbienteTexto(TDOZuTipoAmbiente AAmbiente) { return PcnTipoAmbienteParaTexto(AAmbiente); }
 
 TDOZuTipoAmbiente TextoAmbiente(const QString &ATexto)

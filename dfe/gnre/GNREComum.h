@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "Currency.h"
 #include "DOZuDFeTipos.h"
 
 // Small text tools the GNRE messages share.
@@ -14,6 +15,9 @@ QString ConteudoDoElemento(const QString &ATexto, const QString &ANome);
 QByteArray ConteudoDoElemento(const QByteArray &ATexto, const QByteArray &ANome);
 // An answer element's content as text: UTF-8 decoded, character references replaced.
 QString DecodificarResposta(const QByteArray &AConteudo);
+// An amount of a message, "." or "," before the cents, read without passing through a
+// double: the 15 digits of the largest amount stay exact. Unreadable text gives 0.
+Currency TextoParaValor(const QString &ATexto);
 // "1" production, "2" test.
 QString AmbienteTexto(TDOZuTipoAmbiente AAmbiente);
 TDOZuTipoAmbiente TextoAmbiente(const QString &ATexto);

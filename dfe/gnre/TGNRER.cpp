@@ -1,5 +1,7 @@
 #include "dfe/gnre/TGNRER.h"
 
+#include "dfe/gnre/GNREComum.h"
+
 namespace {
 
 struct TValorTipado {
@@ -14,6 +16,8 @@ const TValorTipado kValores[] = {
 };
 
 } // namespace
+
+Currency TGNRER::Valor(const QString &ATag) { return GNRE::TextoParaValor(Texto(ATag)); }
 
 bool TGNRER::LerXml()
 {

@@ -19,7 +19,7 @@ private:
     bool LerXml2();
     QString Texto(const QString &ATag) { return FLeitor.rCampo(tcStr, ATag).AsString(); }
     int Inteiro(const QString &ATag) { return FLeitor.rCampo(tcInt, ATag).AsInteger(); }
-    Currency Valor(const QString &ATag) { return FLeitor.rCampo(tcDe2, ATag).AsCurrency(); }
+    Currency Valor(const QString &ATag);
     TDateTime Data(const QString &ATag) { return FLeitor.rCampo(tcDat, ATag).AsDateTime(); }
 
     TGNRE &FGNRE;

@@ -7,6 +7,7 @@
 #include "DOZuChaveAcesso.h"
 #include "DOZuDFeUtil.h"
 #include "Exception.h"
+#include "dfe/gnre/GNREComum.h"
 #include "dfe/gnre/TDOZuGNRE.h"
 #include "dfe/gnre/TDOZuGNREGuiaClass.h"
 #include "Windows1252.h"
@@ -263,7 +264,7 @@ bool TGuiasRetorno::LerXMLGuias(const QString &ATexto)
         g.SituacaoGuia = texto("situacaoGuia");
         g.UFFavorecida = texto("ufFavorecida");
         g.tipoGnre = texto("tipoGnre");
-        g.valorGNRE = L.rCampo(tcDe2, QStringLiteral("valorGNRE")).AsCurrency();
+        g.valorGNRE = GNRE::TextoParaValor(L.rCampo(tcStr, QStringLiteral("valorGNRE")).AsString());
         g.DataLimitePagamento = DataCurta(L.rCampo(tcDat, QStringLiteral("dataLimitePagamento")).AsDateTime());
         g.IdentificadorGuia = QString::number(L.rCampo(tcInt, QStringLiteral("identificadorGuia")).AsInteger());
         g.NumeroControle = texto("nossoNumero");
@@ -318,7 +319,7 @@ bool TGuiasRetorno::LerXMLGuias(const QString &ATexto)
                     const QString tipo = L.rAtributo(QStringLiteral("tipo"), QStringLiteral("valor")).AsString();
                     for (const TValorTipado &t : kValores)
                         if (tipo == QLatin1String(t.tipo))
-                            g.*(t.campo) = L.rCampo(tcDe2, QStringLiteral("valor")).AsCurrency();
+                            g.*(t.campo) = GNRE::TextoParaValor(L.rCampo(tcStr, QStringLiteral("valor")).AsString());
                 }
                 if (!L.rExtrai(4, QStringLiteral("contribuinteDestinatario")).isEmpty()) {
                     g.DocDestinatario = texto("CNPJ");

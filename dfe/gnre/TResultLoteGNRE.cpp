@@ -168,7 +168,7 @@ bool TTResultLote_GNRE::LerGuias2()
         g.SituacaoGuia = texto("situacaoGuia");
         g.UFFavorecida = texto("ufFavorecida");
         g.tipoGnre = texto("tipoGnre");
-        g.ValorPrincipal = L.rCampo(tcDe2, QStringLiteral("valorGNRE")).AsCurrency();
+        g.ValorPrincipal = GNRE::TextoParaValor(L.rCampo(tcStr, QStringLiteral("valorGNRE")).AsString());
         g.DataLimitePagamento = texto("dataLimitePagamento");
         g.IdentificadorGuia = QString::number(L.rCampo(tcInt, QStringLiteral("identificadorGuia")).AsInteger());
         g.NumeroControle = texto("nossoNumero");
@@ -213,7 +213,7 @@ bool TTResultLote_GNRE::LerGuias2()
                     const QString tipo = L.rAtributo(QStringLiteral("tipo"), QStringLiteral("valor")).AsString();
                     for (const TValorTipado &t : kValores)
                         if (tipo == QLatin1String(t.tipo))
-                            g.*(t.campo) = L.rCampo(tcDe2, QStringLiteral("valor")).AsCurrency();
+                            g.*(t.campo) = GNRE::TextoParaValor(L.rCampo(tcStr, QStringLiteral("valor")).AsString());
                 }
             }
         }

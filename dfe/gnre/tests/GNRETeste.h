@@ -2,6 +2,8 @@
 // Guides of the three kinds, filled in every field, and the schema check of a message.
 // Header-only: the test executable is made of *_test.cpp files.
 #include <QFile>
+#include <QStringList>
+#include <string>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -14,19 +16,19 @@ namespace GNRETeste {
 inline QString PastaSchemas() { return QStringLiteral(ZELNAR_SHARED_DIR "/schemas/gnre/v1.00/"); }
 
 // Empty when xmllint accepts the text against the official schema; else its messages.
-inline QString ErrosDeSchema(const QByteArray &AXml, const QString &ASchema)
+inline std::string ErrosDeSchema(const QByteArray &AXml, const QString &ASchema)
 {
     QTemporaryDir pasta;
     QFile f(pasta.filePath(QStringLiteral("doc.xml")));
     if (!f.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write");
+        return "cannot write";
     f.write(AXml);
     f.close();
     QProcess p;
     p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"),
                                         PastaSchemas() + ASchema, f.fileName()});
     p.waitForFinished(60000);
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+    return p.exitCode() == 0 ? std::string() : p.readAllStandardError().toStdString();
 }
 
 enum TTipoGuia { ICMSST, DIFAL, FCP };

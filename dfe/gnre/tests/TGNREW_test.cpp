@@ -107,7 +107,7 @@ TEST_P(GuiaIdaEVolta, LoteDeUmaGuiaPassaNoSchemaOficial)
     TGNRE g;
     Preencher(g, caso.tipo);
     EXPECT_EQ(ErrosDeSchema(Lote(Escrever(g, caso.versao), caso.versao), QStringLiteral("lote_gnre_v1.00.xsd")),
-              QString());
+              "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Guias, GuiaIdaEVolta, testing::ValuesIn(kCasos),
@@ -121,7 +121,7 @@ TEST(GNREW, LoteComAsTresGuiasPassaNoSchema)
         Preencher(g, t, int(t) + 1);
         guias += Escrever(g, ve100);
     }
-    EXPECT_EQ(ErrosDeSchema(Lote(guias, ve100), QStringLiteral("lote_gnre_v1.00.xsd")), QString());
+    EXPECT_EQ(ErrosDeSchema(Lote(guias, ve100), QStringLiteral("lote_gnre_v1.00.xsd")), "");
 }
 
 TEST(GNREW, GuiaNovaNaVersao1)
