@@ -1,5 +1,7 @@
 #include "dfe/gnre/TGNRER.h"
 
+#include "SysUtils.h"
+#include "TPZ_String.h"
 #include "dfe/gnre/GNREComum.h"
 
 namespace {
@@ -17,7 +19,95 @@ const TValorTipado kValores[] = {
 
 } // namespace
 
-Currency TGNRER::Valor(const QString &ATag) { return GNRE::TextoParaValor(Texto(ATag)); }
+namespace {
+
+bool MesmoTexto(const QString &A, const QString &B)
+{
+    return A.size() == B.size() && (A.constData() == B.constData() || A == B);
+}
+
+void Indexar(const QString &g, QHash<QString, QString> &AIndice)
+{
+    AIndice.clear();
+    QHash<QString, QString> comAtributos;
+    for (qsizetype i = g.indexOf(QLatin1Char('<')); i >= 0; i = g.indexOf(QLatin1Char('<'), i + 1)) {
+        const QChar c = i + 1 < g.size() ? g.at(i + 1) : QChar();
+        if (c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('!'))
+            continue;
+        qsizetype f = i + 1;
+        while (f < g.size() && g.at(f) != QLatin1Char('>') && g.at(f) != QLatin1Char(' ') && g.at(f) != QLatin1Char('/'))
+            ++f;
+        const qsizetype fimAbre = g.indexOf(QLatin1Char('>'), f);
+        if (fimAbre < 0)
+            break;
+        if (g.at(fimAbre - 1) == QLatin1Char('/'))
+            continue;
+        const QString nome = g.mid(i + 1, f - i - 1);
+        const QString chave = nome.toUpper();
+        QHash<QString, QString> &destino = g.at(f) == QLatin1Char('>') ? AIndice : comAtributos;
+        if (destino.contains(chave))
+            continue;
+        const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
+        qsizetype e = g.indexOf(fecha, fimAbre);
+        if (e < 0)
+            e = g.indexOf(fecha, fimAbre, Qt::CaseInsensitive);
+        if (e >= 0)
+            destino.insert(chave, g.mid(fimAbre + 1, e - fimAbre - 1).trimmed());
+    }
+    for (auto it = comAtributos.cbegin(); it != comAtributos.cend(); ++it)
+        if (!AIndice.contains(it.key()))
+            AIndice.insert(it.key(), it.value());
+}
+
+} // namespace
+
+QString TGNRER::Conteudo(const QString &ATag)
+{
+    const QString &g = FLeitor.Grupo;
+    // A small group is read once or twice: looked up directly.
+    if (g.size() < 400) {
+        qsizetype i = g.indexOf(QLatin1Char('<') + ATag + QLatin1Char('>'), 0, Qt::CaseInsensitive);
+        if (i < 0)
+            i = g.indexOf(QLatin1Char('<') + ATag + QLatin1Char(' '), 0, Qt::CaseInsensitive);
+        const qsizetype fimAbre = i < 0 ? -1 : g.indexOf(QLatin1Char('>'), i);
+        if (fimAbre < 0 || g.at(fimAbre - 1) == QLatin1Char('/'))
+            return QString();
+        const qsizetype e = g.indexOf(QStringLiteral("</") + ATag + QLatin1Char('>'), fimAbre, Qt::CaseInsensitive);
+        return e < 0 ? QString() : g.mid(fimAbre + 1, e - fimAbre - 1).trimmed();
+    }
+    if (!MesmoTexto(g, FIndices[FUltimo].Grupo)) {
+        FUltimo = 1 - FUltimo;
+        if (!MesmoTexto(g, FIndices[FUltimo].Grupo)) {
+            FIndices[FUltimo].Grupo = g;
+            Indexar(g, FIndices[FUltimo].Campos);
+        }
+    }
+    return FIndices[FUltimo].Campos.value(ATag.toUpper());
+}
+
+TDateTime TGNRER::Data(const QString &ATag)
+{
+    const QString s = Conteudo(ATag);
+    if (s.isEmpty())
+        return 0;
+    TDateTime d = 0;
+    bool a = false, m = false, dia = false;
+    if (s.size() != 10 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-') ||
+        !TryEncodeDate(s.left(4).toInt(&a), s.mid(5, 2).toInt(&m), s.mid(8, 2).toInt(&dia), d) || !a || !m || !dia)
+        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(s));
+    return d;
+}
+
+QString TGNRER::Texto(const QString &ATag) { return DecodificarReferenciasXml(Conteudo(ATag)); }
+
+int TGNRER::Inteiro(const QString &ATag)
+{
+    int v = 0;
+    const QString digitos = TPZ_String::GetNumber(Conteudo(ATag));
+    return digitos.isEmpty() || !TryStrToInt(digitos, v) ? 0 : v;
+}
+
+Currency TGNRER::Valor(const QString &ATag) { return GNRE::TextoParaValor(Conteudo(ATag)); }
 
 bool TGNRER::LerXml()
 {

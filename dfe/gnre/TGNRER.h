@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+
 #include "dfe/gnre/TGNRE.h"
 #include "dznLeitor.h"
 
@@ -17,11 +19,22 @@ public:
 private:
     bool LerXml1();
     bool LerXml2();
-    QString Texto(const QString &ATag) { return FLeitor.rCampo(tcStr, ATag).AsString(); }
-    int Inteiro(const QString &ATag) { return FLeitor.rCampo(tcInt, ATag).AsInteger(); }
+    // What the text reader's field read gives, from one pass over the current group: a
+    // guide reads some forty fields of one group.
+    QString Conteudo(const QString &ATag);
+    QString Texto(const QString &ATag);
+    int Inteiro(const QString &ATag);
     Currency Valor(const QString &ATag);
-    TDateTime Data(const QString &ATag) { return FLeitor.rCampo(tcDat, ATag).AsDateTime(); }
+    // "YYYY-MM-DD"; empty gives 0, other text the conversion error.
+    TDateTime Data(const QString &ATag);
 
     TGNRE &FGNRE;
     TLeitor FLeitor;
+    // The two groups read last: a guide goes back and forth between its root and a part.
+    struct TIndice {
+        QString Grupo;
+        QHash<QString, QString> Campos;
+    };
+    TIndice FIndices[2];
+    int FUltimo = 0;
 };

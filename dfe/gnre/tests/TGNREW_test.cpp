@@ -269,3 +269,20 @@ TEST(GNRER, Versao2ValorGNRESemTipo21)
 }
 
 } // namespace
+
+namespace {
+
+// The 2.00 root carries its version: closing it must take it off the group path, or a writer
+// used again for many guides slows down and its alerts name groups already closed.
+TEST(GNREW, GrupoComAtributoSaiDoCaminhoAoFechar)
+{
+    TGNRE g;
+    TGNREW w(g);
+    w.Versao = ve200;
+    w.GerarXml();
+    EXPECT_EQ(w.Gerador().TagNivel(), QString());
+    w.GerarXml();
+    EXPECT_EQ(w.Gerador().TagNivel(), QString());
+}
+
+} // namespace
