@@ -30,17 +30,21 @@ bool ReferenciaInformada(const TReferencia &R)
 
 } // namespace
 
-TGNREW::TGNREW(TGNRE &AGNRE) : FGNRE(AGNRE) {}
+TGNREW::TGNREW(TGNRE &AGNRE) : FGNRE(AGNRE), FGerador(std::make_unique<TGerador>()) {}
 
 bool TGNREW::GerarXml()
 {
-    FGerador.ListaDeAlertas.clear();
-    FGerador.ArquivoFormatoXML.clear();
+    // A fresh generator with the same options: the generator keeps the path of a group
+    // opened with attributes (the 2.00 root) after it closes, so one used for guide after
+    // guide grew that path without end and named closed groups in its alerts.
+    auto novo = std::make_unique<TGerador>();
+    novo->Opcoes() = FGerador->Opcoes();
+    FGerador = std::move(novo);
     if (Versao == ve100)
         GerarVersao1();
     else
         GerarVersao2();
-    return FGerador.ListaDeAlertas.isEmpty();
+    return FGerador->ListaDeAlertas.isEmpty();
 }
 
 // The number is checked without its tags but written as given: the alert tells the caller.
@@ -52,9 +56,9 @@ void TGNREW::GerarDocumento(const QString &ANumero, int ATipo, const QString &AP
     QString copia = ANumero;
     copia.remove(QLatin1Char('<') + tag + QLatin1Char('>')).remove(QStringLiteral("</") + tag + QLatin1Char('>'));
     if (!(cnpj ? CNPJValidoAux(copia) : CPFValidoAux(copia)))
-        FGerador.wAlerta(QString(), tag, descricao, QStringLiteral("Conteúdo inválido"));
+        FGerador->wAlerta(QString(), tag, descricao, QStringLiteral("Conteúdo inválido"));
     const int tamanho = cnpj ? 14 : 11;
-    FGerador.wCampo(tcStr, QString(), tag, tamanho, tamanho, 1, ANumero, descricao);
+    FGerador->wCampo(tcStr, QString(), tag, tamanho, tamanho, 1, ANumero, descricao);
 }
 
 void TGNREW::GerarReferencia(bool AVersao1)
@@ -62,7 +66,7 @@ void TGNREW::GerarReferencia(bool AVersao1)
     const TReferencia &r = FGNRE.referencia;
     if (!ReferenciaInformada(r))
         return;
-    TGerador &g = FGerador;
+    TGerador &g = *FGerador;
     g.wGrupo(AVersao1 ? QStringLiteral("c05_referencia") : QStringLiteral("referencia"));
     if (r.periodo >= 0)
         g.wCampo(tcInt, QString(), QStringLiteral("periodo"), 1, 1, 1, r.periodo);
@@ -84,7 +88,7 @@ void TGNREW::GerarReferencia(bool AVersao1)
 
 void TGNREW::GerarVersao1()
 {
-    TGerador &g = FGerador;
+    TGerador &g = *FGerador;
     const TGNRE &n = FGNRE;
     auto texto = [&g](const char *ATag, int AMin, int AMax, const QString &AValor, const QString &ADescricao = QString()) {
         if (!AValor.isEmpty())
@@ -153,7 +157,7 @@ void TGNREW::GerarVersao1()
 
 void TGNREW::GerarVersao2()
 {
-    TGerador &g = FGerador;
+    TGerador &g = *FGerador;
     const TGNRE &n = FGNRE;
     auto opcional = [&g](const char *ATag, int AMin, int AMax, const QString &AValor, const QString &ADescricao = QString()) {
         if (!AValor.isEmpty())

@@ -13,7 +13,7 @@ public:
     bool GerarXml();
     QString ObterNomeArquivo() const { return QString(); }
 
-    TGerador &Gerador() { return FGerador; }
+    TGerador &Gerador() { return *FGerador; }
     TGNRE &GNRE() const { return FGNRE; }
     TVersaoGNRE Versao = ve100;
 
@@ -24,5 +24,5 @@ private:
     void GerarReferencia(bool AVersao1);
 
     TGNRE &FGNRE;
-    TGerador FGerador;
+    std::unique_ptr<TGerador> FGerador;
 };

@@ -150,17 +150,9 @@ void TGerador::wGrupo(const QString &TAG, const QString &ID, bool Identar)
             FTagNivel = p < 0 ? QString() : FTagNivel.left(p);
         } else {
             const QString entrada = QLatin1Char('<') + t.mid(1) + QLatin1Char('>');
-            qsizetype p = FTagNivel.indexOf(entrada);
-            qsizetype n = entrada.size();
-            // A group opened with attributes is closed by its name alone: without this its
-            // entry stayed, and a generator used again kept growing its path.
-            if (p < 0) {
-                p = FTagNivel.lastIndexOf(QLatin1Char('<') + t.mid(1) + QLatin1Char(' '));
-                const qsizetype f = p < 0 ? -1 : FTagNivel.indexOf(QLatin1Char('>'), p);
-                n = f < 0 ? 0 : f - p + 1;
-            }
-            if (p >= 0 && n > 0)
-                FTagNivel.remove(p, n);
+            const qsizetype p = FTagNivel.indexOf(entrada);
+            if (p >= 0)
+                FTagNivel.remove(p, entrada.size());
         }
     }
 

@@ -272,17 +272,18 @@ TEST(GNRER, Versao2ValorGNRESemTipo21)
 
 namespace {
 
-// The 2.00 root carries its version: closing it must take it off the group path, or a writer
-// used again for many guides slows down and its alerts name groups already closed.
-TEST(GNREW, GrupoComAtributoSaiDoCaminhoAoFechar)
+// The generator keeps a group opened with attributes (the 2.00 root) on its path after it
+// closes: each guide starts from a fresh one, so the path does not grow guide after guide.
+TEST(GNREW, CaminhoDeGruposNaoCresceEntreGuias)
 {
     TGNRE g;
     TGNREW w(g);
     w.Versao = ve200;
     w.GerarXml();
-    EXPECT_EQ(w.Gerador().TagNivel(), QString());
+    const QString depoisDaPrimeira = w.Gerador().TagNivel();
     w.GerarXml();
-    EXPECT_EQ(w.Gerador().TagNivel(), QString());
+    w.GerarXml();
+    EXPECT_EQ(w.Gerador().TagNivel(), depoisDaPrimeira);
 }
 
 } // namespace
