@@ -10,11 +10,8 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TestCertificates.h"
+#include "GNREDaEmpresa.h"
 #include "config/TSysCfgSegredo.h"
-#include "dfe/gnre/TDOZuGNRE.h"
-#include "dfe/gnre/TGNREWebServices.h"
-#include "dfe/gnre/TGuias.h"
-#include "dfe/gnre/TGuiasRetorno.h"
 #include "emission/TOtr_DfeSetCfgDOZu.h"
 
 // The GNRE component as the program sets it up: zelnar started on a new database, ADMIN
@@ -45,21 +42,6 @@ QString Executar(const QString &pPrograma, const QStringList &pArgumentos)
     p.start(pPrograma, pArgumentos);
     p.waitForFinished(60000);
     return p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()) : QStringLiteral("<falhou>");
-}
-
-void Guia(TGNRE &g, int pId, int pReceita, double pValor)
-{
-    g.c01_UfFavorecida = QStringLiteral("BA");
-    g.c02_receita = pReceita;
-    g.c27_tipoIdentificacaoEmitente = 1;
-    g.c03_idContribuinteEmitente = TTestCertificates::Padrao().ClienteRsaCNPJ();
-    g.c16_razaoSocialEmitente = QStringLiteral("EMPRESA EXEMPLO LTDA");
-    g.c17_inscricaoEstadualEmitente = QStringLiteral("110042490114");
-    g.c28_tipoDocOrigem = 10;
-    g.c04_docOrigem = QString::number(1000 + pId);
-    g.c06_valorPrincipal = Currency(pValor);
-    g.c14_dataVencimento = Date() + 5;
-    g.c42_identificadorGuia = QString::number(pId);
 }
 
 } // namespace
@@ -93,22 +75,9 @@ TEST(GNREDaEmpresa, LoteDeDuasGuiasNoFakeEPdfDaGuia)
                               "CERTIFICADO_BLOB) values (99001, 1, 1, 1, 'empresa.pfx', '%1', :PFX)")
                    .arg(TSysCfgSegredo::Proteger(TTestCertificates::Padrao().ClienteSenha())),
                {{QStringLiteral("PFX"), TTestCertificates::Padrao().ClienteRsaPfx()}});
-        try {
-            auto lGNRE = TDOZuDFe::Create<TDOZuGNRE>();
-            std::unique_ptr<TOtr_DfeSetCfgDOZu> lCfg(TBase::Create<TOtr_DfeSetCfgDOZu>(nullptr, TBaseDadosPadrao::BD()));
-            qint32 lEmpresa = 1;
-            lCfg->SetCfg(lGNRE.get(), lEmpresa);
-            lGNRE->Configuracoes().Geral().SetVersaoDF(ve200);
-            lGNRE->Aguardar = [](quint32) {};
-            Guia(lGNRE->Guias().Add().GNRE(), 1, 100099, 150.25);
-            Guia(lGNRE->Guias().Add().GNRE(), 2, 100102, 82.5);
-            lGNRE->Enviar();
-            for (const TGuiaCollectionItem &g : lGNRE->WebServices().Retorno().GNRERetorno().resGuia)
-                if (!g.NomeArq.isEmpty() && lGNRE->GuiasRetorno().LoadFromFile(g.NomeArq))
-                    ++lGuiasLidas;
-        } catch (const Exception &e) {
-            lErro = e.Message();
-        }
+        const TResultadoGNREDaEmpresa lResultado = EnviarGuiasDaEmpresa(TBaseDadosPadrao::BD());
+        lErro = lResultado.Erro;
+        lGuiasLidas = lResultado.GuiasLidas;
         for (QDirIterator it(lRepositorio, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
              it.hasNext();)
             lPdfs << it.next();
