@@ -231,3 +231,70 @@ TEST(GNREComponente, ImpressoraLigadaNosDoisSentidos)
 }
 
 } // namespace
+
+namespace {
+
+// Records what the component hands the mail component.
+class TMailTeste : public TDOZuMail {
+public:
+    void Clear() override { Anexos.clear(); }
+    void AddAddress(const QString &AEmail, const QString &) override { Para = AEmail; }
+    void AddCC(const QString &, const QString &) override {}
+    void AddBCC(const QString &) override {}
+    void AddReplyTo(const QString &, const QString &) override {}
+    void SetSubject(const QString &AValue) override { Assunto = AValue; }
+    void SetBody(const QString &) override {}
+    void SetAltBody(const QString &) override {}
+    void ClearAttachments() override {}
+    void AddAttachment(const QByteArray &AConteudo, const QString &ANome) override { Anexos.insert(ANome, AConteudo); }
+    void AddAttachmentFile(const QString &AArquivo, const QString &) override { Anexos.insert(AArquivo, {}); }
+    void Send() override { ++Enviados; }
+    QString Para, Assunto;
+    QMap<QString, QByteArray> Anexos;
+    int Enviados = 0;
+};
+
+TEST(GNREEnvio, DadosAcimaDe300KbRecusadosAntesDeEnviar)
+{
+    TAmbiente a;
+    for (int i = 1; i <= 50; ++i)
+        a.Nova(ICMSST, i).GNRE().c18_enderecoEmitente = QString(6200, QLatin1Char('R'));
+    const QString m = MensagemDe([&] { a.GNRE->Enviar(); });
+    EXPECT_TRUE(m.startsWith(QLatin1String("Tamanho do XML de Dados superior a 300 Kbytes. Tamanho atual: 3"))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(QLatin1String(" Kbytes")));
+    EXPECT_EQ(a.Sefaz.Quantidade(), 0);
+}
+
+TEST(GNREEnvio, RespostaQueNaoEOXmlEsperadoDaFalsoComCodigoEDescricao)
+{
+    TAmbiente a;
+    a.Sefaz.ServicoFixo(QString::fromLatin1(TFakeGnre::kCaminhoRecepcao), QString(),
+                        "<processarResponse xmlns=\"http://www.gnre.pe.gov.br/webservice/GnreLoteRecepcao\">"
+                        "<erro>servico indisponivel</erro></processarResponse>");
+    a.Nova(ICMSST);
+    TGNRERecepcao &e = a.GNRE->WebServices().Enviar();
+    EXPECT_FALSE(e.Executar());
+    EXPECT_EQ(e.codigo, 0);
+    EXPECT_EQ(e.Msg(), QString());
+    EXPECT_EQ(a.GNRE->Status(), stGNREIdle);
+}
+
+TEST(GNREGuias, EmailComOXmlDaGuia)
+{
+    TAmbiente a;
+    Guia &g = a.Nova(DIFAL, 77);
+    EXPECT_EQ(MensagemDe([&] { g.EnviarEmail(QStringLiteral("cliente@exemplo.com.br"), QStringLiteral("GNRE")); }),
+              QStringLiteral("Componente DOZuMail não associado"));
+    TMailTeste mail;
+    a.GNRE->SetMAIL(&mail);
+    g.EnviarEmail(QStringLiteral("cliente@exemplo.com.br"), QStringLiteral("GNRE"), {QStringLiteral("Segue a guia")});
+    EXPECT_EQ(mail.Enviados, 1);
+    EXPECT_EQ(mail.Para, QStringLiteral("cliente@exemplo.com.br"));
+    ASSERT_TRUE(mail.Anexos.contains(QStringLiteral("77-guia.xml")));
+    EXPECT_TRUE(mail.Anexos.value(QStringLiteral("77-guia.xml")).startsWith("<TDadosGNRE>"));
+    EXPECT_TRUE(a.Estados.contains(stGNREEmail));
+    EXPECT_EQ(a.GNRE->Status(), stGNREIdle);
+    a.GNRE->SetMAIL(nullptr);
+}
+
+} // namespace
