@@ -48,6 +48,20 @@ Guia::Guia(TDOZuGNRE *AOwner) : FOwner(AOwner), FGNRE(std::make_unique<TGNRE>())
     FGNRER = std::make_unique<TGNRER>(*FGNRE);
 }
 
+void Guia::Assign(const Guia &AOutra)
+{
+    if (&AOutra == this)
+        return;
+    *FGNRE = *AOutra.FGNRE;
+    FXMLAssinado = AOutra.FXMLAssinado;
+    FXMLOriginal = AOutra.FXMLOriginal;
+    FAlertas = AOutra.FAlertas;
+    FErroValidacao = AOutra.FErroValidacao;
+    FErroValidacaoCompleto = AOutra.FErroValidacaoCompleto;
+    FErroRegrasdeNegocios = AOutra.FErroRegrasdeNegocios;
+    FNomeArq = AOutra.FNomeArq;
+}
+
 void Guia::SetXMLOriginal(const QString &AValue)
 {
     FXMLOriginal = AValue;

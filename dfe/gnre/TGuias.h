@@ -20,6 +20,8 @@ public:
     Guia &operator=(const Guia &) = delete;
 
     TGNRE &GNRE() const { return *FGNRE; }
+    // The other guide's data, texts and messages copied into this one.
+    void Assign(const Guia &AOutra);
 
     QString XML() const { return FXMLOriginal; }
     void SetXML(const QString &AValue) { LerXML(AValue); }
@@ -82,6 +84,7 @@ public:
     Guia &Add();
     Guia &Insert(int Index);
     Guia &Items(int Index) const;
+    void SetItem(int Index, const Guia &AValue) { Items(Index).Assign(AValue); }
     Guia &operator[](int Index) const { return Items(Index); }
     int Count() const { return int(FItens.size()); }
     void Clear() { FItens.clear(); }

@@ -138,6 +138,18 @@ TGuiaRetorno &TGuiasRetorno::Items(int Index) const
     return *FItens[size_t(Index)];
 }
 
+void TGuiasRetorno::SetItem(int Index, const TGuiaRetorno &AValue)
+{
+    TGuiaRetorno &d = Items(Index);
+    if (&d == &AValue)
+        return;
+    d.GNRE() = AValue.GNRE();
+    d.Confirmada = AValue.Confirmada;
+    d.Msg = AValue.Msg;
+    d.Alertas = AValue.Alertas;
+    d.NomeArq = AValue.NomeArq;
+}
+
 void TGuiasRetorno::Imprimir()
 {
     if (!FOwner->GNREGuia())

@@ -13,6 +13,7 @@ public:
     explicit TGuiaRetorno(TDOZuGNRE *AOwner) : FOwner(AOwner) {}
 
     TGNRERetorno &GNRE() { return FGNRE; }
+    const TGNRERetorno &GNRE() const { return FGNRE; }
     bool Confirmada = false;
     QString Msg, Alertas, NomeArq;
 
@@ -35,6 +36,8 @@ public:
     TGuiaRetorno &Add();
     TGuiaRetorno &Insert(int Index);
     TGuiaRetorno &Items(int Index) const;
+    // The other item's record and texts copied into the one at Index.
+    void SetItem(int Index, const TGuiaRetorno &AValue);
     int Count() const { return int(FItens.size()); }
     void Clear() { FItens.clear(); }
 

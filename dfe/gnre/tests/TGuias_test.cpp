@@ -81,10 +81,22 @@ TEST(GNREGuias, CarregarTextoEmPedacosEGravarCadaUmPeloSeuNome)
               (QStringList{QStringLiteral("11-gnre.xml"), QStringLiteral("12-gnre.xml")}));
     TGuias &outras = a.GNRE->Guias();
     outras.Clear();
-    ASSERT_TRUE(outras.LoadFromFile(a.Pasta.filePath(QStringLiteral("lote/12-gnre.xml"))) || true);
+    ASSERT_TRUE(outras.LoadFromFile(a.Pasta.filePath(QStringLiteral("lote/12-gnre.xml"))));
+    ASSERT_EQ(outras.Count(), 1);
+    EXPECT_EQ(outras[0].NomeArq(), a.Pasta.filePath(QStringLiteral("lote/12-gnre.xml")));
+    EXPECT_EQ(outras[0].GNRE().c02_receita, 100129);
+    // A stream of one batch reads as the text does; an item set from another copies it.
     QBuffer b;
     b.open(QIODevice::ReadWrite);
-    EXPECT_TRUE(guias.Count() >= 0);
+    outras[0].GravarStream(b);
+    ASSERT_TRUE(outras.LoadFromStream(b));
+    ASSERT_EQ(outras.Count(), 2);
+    EXPECT_EQ(outras[1].GNRE().c42_identificadorGuia, QStringLiteral("12"));
+    Guia &nova = outras.Add();
+    outras.SetItem(2, outras[0]);
+    EXPECT_EQ(nova.GNRE().c02_receita, 100129);
+    EXPECT_EQ(nova.GNRE().camposExtras.Count(), 1);
+    EXPECT_EQ(nova.NomeArq(), outras[0].NomeArq());
 }
 
 TEST(GNREGuias, IniDeIdaEVoltaIgual)
