@@ -197,10 +197,13 @@ public:
             IniciarPagina();
             ExecutarCorpo(FPrincipal, Pagina().MargemEsquerda(), LarguraUtil(), true);
             // The page opened after a closing section stays out when nothing came after it.
-            if (FPaginaAposSecao && !FConteudoNaPagina && FNumeroPagina > 1)
+            if (FPaginaAposSecao && !FConteudoNaPagina && FNumeroPagina > 1) {
+                FDocumento.LinhasExportacao.resize(FExportadasNaPagina);
+                FDocumento.TextosExportacao.resize(FExportadasNaPagina);
                 FPagina.reset();
-            else
+            } else {
                 FinalizarPagina();
+            }
             PublicarPendentes(true);
         } catch (...) {
             RegioesAoProjeto();
@@ -1948,6 +1951,9 @@ private:
                                 FPontos.pop_back();
                             }
                         lJaRepetido[size_t(g)] = true;
+                        // Columns were closed where the group started.
+                        k = TColunasSub();
+                        k.X = x;
                         QuebrarPagina();
                         r = lInicioGrupo[size_t(g)];
                         lNivelForcado = g;

@@ -228,6 +228,20 @@ TEST_P(LayoutsVersao2, GravadoDepoisDeLidoSaiIgual)
 INSTANTIATE_TEST_SUITE_P(Tabela, LayoutsVersao2, testing::ValuesIn(kVersao2),
                          [](const auto &info) { return std::string(info.param.Nome); });
 
+// The sample of reports/README.md is a layout as the program writes it.
+TEST(TRelLayout, AmostraDoLeiaMeVoltaIgual)
+{
+    const QByteArray lLeiaMe = Ler(QStringLiteral(ZELNAR_TEST_DATA "/../../README.md"));
+    const qsizetype lInicio = lLeiaMe.indexOf("```zrl\n");
+    ASSERT_GE(lInicio, 0);
+    const qsizetype lFim = lLeiaMe.indexOf("```", lInicio + 7);
+    ASSERT_GT(lFim, lInicio);
+    const QByteArray lAmostra = lLeiaMe.mid(lInicio + 7, lFim - lInicio - 7);
+    TRelatorio r;
+    r.LoadFromBytes(lAmostra);
+    EXPECT_EQ(r.SaveToBytes().toStdString(), lAmostra.toStdString());
+}
+
 TEST(TRelLayout, LayoutSemAsNovidadesContinuaNaVersao1)
 {
     TRelatorio r;
