@@ -87,12 +87,7 @@ TEST(RelatorioComSecoesNoMenu, PaginasPorPedidoCodigoGiradoESecaoPeloTeclado)
         QApplication::processEvents();
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadCliente"}));
         TForm *lClientes = lMain->TelaAtiva();
-        const QStringList lCaminho{QStringLiteral("Relatórios"), QStringLiteral("Vendas"), QStringLiteral("Pedidos e condições")};
-        Esperar([&] { return CaminhoNoMenu(lMain->getMainMenu(), lCaminho) != nullptr; });
-        TMenuItem *e = CaminhoNoMenu(lMain->getMainMenu(), lCaminho);
-        ASSERT_NE(e, nullptr);
-        e->Action()->trigger();
-        QApplication::processEvents();
+        ASSERT_TRUE(AbrirCaminhoNoMenu(lMain, {QStringLiteral("Relatórios"), QStringLiteral("Vendas"), QStringLiteral("Pedidos e condições")}));
         auto *f = dynamic_cast<TfRel_FiltroDinamico *>(lMain->TelaAtiva());
         ASSERT_NE(f, nullptr);
         // "Gerar" by the keyboard.

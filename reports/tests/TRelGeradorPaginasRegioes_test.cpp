@@ -149,6 +149,45 @@ TEST(ReinicioDePaginas, PaginaJaAbertaPorOutroGrupoRecomecaComoPrimeira)
     EXPECT_FALSE(d->TextoDaPagina(2).contains(QStringLiteral("Folha 3")));
 }
 
+// The orders' items in a sub-report whose group restarts the numbers, as in the order models
+// whose visible order lies wholly in the items sub-report.
+TEST(ReinicioDePaginas, GrupoDentroDeSubrelatorio)
+{
+    const char *lLayout = R"zrl(zelnar-relatorio 2
+relatorio pipeline="Lote" {
+  pipeline nome="Lote"
+  pipeline nome="P"
+  banda tipo=detalhe altura=5 {
+    subrelatorio largura=190 altura=5 pipeline="P" {
+      grupo nome="Pedido" quebra="PEDIDO" nova-pagina=sim reinicia-paginas=sim {
+        banda tipo=cabecalho-grupo altura=6 {
+          texto largura=80 altura=5 expressao="'Pedido ' + PEDIDO"
+        }
+      }
+      banda tipo=detalhe altura=5 {
+        texto largura=30 altura=5 campo="ITEM"
+      }
+    }
+  }
+  banda tipo=rodape-pagina altura=8 {
+    texto x=100 y=2 largura=90 altura=5 expressao="'Página ' + PAGINA + ' de ' + PAGINAS" alinhamento=direita
+  }
+}
+)zrl";
+    auto lLote = Tabela({{"ID", ftInteger}}, {{Variant(1)}});
+    auto t = Pedidos({10, 70});
+    TRelatorio r;
+    r.LoadFromBytes(lLayout);
+    r.PipelinePorNome(QStringLiteral("Lote"))->SetDataSet(lLote.get());
+    r.PipelinePorNome(QStringLiteral("P"))->SetDataSet(t.get());
+    const auto d = Gerar(r);
+    ASSERT_EQ(d->QuantidadePaginas(), 3) << RelatorioTeste::Texto(*d).toStdString();
+    EXPECT_TRUE(d->TextoDaPagina(0).contains(QStringLiteral("Página 1 de 1")));
+    EXPECT_TRUE(d->TextoDaPagina(1).contains(QStringLiteral("Pedido 2")));
+    EXPECT_TRUE(d->TextoDaPagina(1).contains(QStringLiteral("Página 1 de 2")));
+    EXPECT_TRUE(d->TextoDaPagina(2).contains(QStringLiteral("Página 2 de 2")));
+}
+
 // ---- Regions ------------------------------------------------------------------------
 
 // The totals of an order as the order models stack them: the discount row, hidden in the
