@@ -438,8 +438,7 @@ private:
 
     void PrepararBanda(TCorpoExec &c, TRelBanda &b, int pGrupo)
     {
-        TRelItem *lCulpado = nullptr;
-        if (const QString lProblema = b.ProblemaDasRegioes(&lCulpado); !lProblema.isEmpty())
+        if (const QString lProblema = b.ProblemaDasRegioes(); !lProblema.isEmpty())
             throw TExceptionValidacao(QStringLiteral("Relatório inválido: %1.").arg(lProblema));
         for (int i = 0; i < b.QuantidadeItens(); ++i) {
             TRelItem *lItem = b.Item(i);

@@ -347,6 +347,24 @@ TEST(CodigoGirado, NoventaGrausLeDeBaixoParaCima)
         EXPECT_EQ(lVolta.Modulos[i], s.Modulos[i]);
 }
 
+// A layout built in code is held to the same rules when it runs.
+TEST(CodigoGirado, RotacaoInvalidaMontadaEmCodigoERecusadaAoGerar)
+{
+    TRelatorio r;
+    auto *cb = r.Corpo().CriarBanda(TRelTipoBanda::Detalhe).Adicionar<TRelCodigoBarras>();
+    cb->SetNome(QStringLiteral("Valor"));
+    cb->SetTexto(QStringLiteral("1"));
+    cb->SetRotacao(45);
+    TRelGerador g(r);
+    try {
+        g.Gerar();
+        FAIL() << "gerou";
+    } catch (const TExceptionValidacao &E) {
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("rotação 45 inválida no código de barras \"Valor\"")))
+            << E.Message().toStdString();
+    }
+}
+
 // ---- Sections -------------------------------------------------------------------------
 
 // The contract of an order in two sections over the orders' own pipeline: the form with
