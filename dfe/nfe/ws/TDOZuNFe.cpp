@@ -34,9 +34,23 @@ TDOZuNFe::TDOZuNFe() = default;
 
 TDOZuNFe::~TDOZuNFe()
 {
+    if (FDANFE)
+        FDANFE->EsquecerDOZuNFe(this);
     // The calls and the documents point at the settings: they go first.
     FNotasFiscais.reset();
     FWebServices.reset();
+}
+
+void TDOZuNFe::SetDANFE(TDOZuNFeDANFE *AValue)
+{
+    if (AValue == FDANFE)
+        return;
+    TDOZuNFeDANFE *lAnterior = FDANFE.data();
+    FDANFE = AValue;
+    if (lAnterior)
+        lAnterior->EsquecerDOZuNFe(this);
+    if (AValue && AValue->DOZuNFe() != this)
+        AValue->SetDOZuNFe(this);
 }
 
 void TDOZuNFe::Inicializar()

@@ -33,7 +33,8 @@ public:
     TNotasFiscais &NotasFiscais() const { return *FNotasFiscais; }
     DOZuNFe::TWebServices &WebServices() const { return *FWebServices; }
     TDOZuNFeDANFE *DANFE() const { return FDANFE.data(); }
-    void SetDANFE(TDOZuNFeDANFE *AValue) { FDANFE = AValue; }
+    // Links both ways: the report learns its component, a previous report forgets it.
+    void SetDANFE(TDOZuNFeDANFE *AValue);
 
     TStatusDOZuNFe Status() const { return FStatus; }
     // A change fires OnStatusChange.
