@@ -22,7 +22,7 @@ struct TDanfeOpcoes {
     // A DANFE of a document the authority has not authorised (a pending invoice's preview).
     bool SemValorFiscal = false;
     // The report whose options and text rules decide the item texts, the issuer's name and
-    // the notes; none: the rules with their defaults.
+    // the notes, read only while the DANFE is built; none: the rules with their defaults.
     const TDOZuDFeDANFeReport *Regras = nullptr;
 };
 
