@@ -148,7 +148,7 @@ void BM_ReciboNFCePdf30Itens(benchmark::State &state)
     QTemporaryDir lPasta;
     const QString lArquivo = ArquivoNFCe(lPasta);
     TDMRel_NotaFiscalEletronicaConsumidorDanfe m;
-    m.PastaPDF = lPasta.path();
+    m.SetPathPDF(lPasta.path());
     for (auto _ : state) {
         m.setXMLFile(1, 3, lArquivo, 1);
         const QString lPdf = m.GerarPDF();

@@ -6,7 +6,9 @@
 
 #include "TDOZuNFe.h"
 #include "TNFe.h"
+#include "dznConversao.h"
 #include "TNotasFiscais.h"
+#include "danfe/TDanfeEvento.h"
 #include "danfe/TDanfeNFe.h"
 #include "reports/TRelDocumento.h"
 
@@ -154,4 +156,49 @@ void TDOZuNFeDANFERelatorio::ImprimirDANFEResumidoPDF(QByteArray &AStream, TNFe 
     const QString lAnterior = ArquivoPDF;
     AStream = LerERemover(PDF(*lDocs.first(), TModo::Resumido));
     ArquivoPDF = lAnterior;
+}
+
+namespace {
+
+const TInfEventoCollection &Eventos(TDOZuNFe *ANFe)
+{
+    if (!ANFe || ANFe->EventoNFe().Evento.Count() == 0)
+        throw EDOZuNFeException(QStringLiteral("Nenhum evento informado para impressão."));
+    return ANFe->EventoNFe().Evento;
+}
+
+}  // namespace
+
+void TDOZuNFeDANFERelatorio::ImprimirEVENTO(TNFe *ANFe)
+{
+    const TInfEventoCollection &lEventos = Eventos(DOZuNFe());
+    for (int i = 0; i < lEventos.Count(); ++i)
+        TDanfeNFe::Imprimir(*TDanfeEvento::Gerar(lEventos[i], ANFe), Impressora);
+}
+
+void TDOZuNFeDANFERelatorio::ImprimirEVENTOPDF(TNFe *ANFe)
+{
+    const TInfEventoCollection &lEventos = Eventos(DOZuNFe());
+    const QString lPasta = PathPDF();
+    QDir().mkpath(lPasta);
+    for (int i = 0; i < lEventos.Count(); ++i) {
+        const TInfEvento &e = lEventos[i].InfEvento;
+        // Key digits, event code and sequence: the name a document's data cannot steer.
+        QString lChave;
+        for (const QChar c : e.chNFe)
+            if (c.isDigit())
+                lChave += c;
+        const QString lArquivo = QDir(lPasta).filePath(
+            QStringLiteral("%1-%2-%3-procEventoNFe.pdf").arg(lChave, PcnTipoEventoParaCodigo(e.tpEvento)).arg(e.nSeqEvento));
+        TDanfeNFe::GravarPDF(*TDanfeEvento::Gerar(lEventos[i], ANFe), lArquivo);
+        ArquivoPDF = lArquivo;
+    }
+}
+
+void TDOZuNFeDANFERelatorio::ImprimirEVENTOPDF(QByteArray &AStream, TNFe *ANFe)
+{
+    const TInfEventoCollection &lEventos = Eventos(DOZuNFe());
+    const QString lArquivo = QDir(PathPDF()).filePath(QStringLiteral("evento-%1.pdf").arg(quintptr(this)));
+    TDanfeNFe::GravarPDF(*TDanfeEvento::Gerar(lEventos[0], ANFe), lArquivo);
+    AStream = LerERemover(lArquivo);
 }

@@ -21,6 +21,11 @@ public:
     void ImprimirDANFEPDF(QByteArray &AStream, TNFe *ANFe) override;
     void ImprimirDANFEResumidoPDF(TNFe *ANFe) override;
     void ImprimirDANFEResumidoPDF(QByteArray &AStream, TNFe *ANFe) override;
+    // The events of the component's batch (correction letters, cancellations), each on its
+    // own A4 sheet; ANFe, when given, fills the issuer and recipient blocks.
+    void ImprimirEVENTO(TNFe *ANFe) override;
+    void ImprimirEVENTOPDF(TNFe *ANFe) override;
+    void ImprimirEVENTOPDF(QByteArray &AStream, TNFe *ANFe) override;
 
     // In decimal places (not masks), never fewer than the document carries: a printed
     // quantity or price that differs from the XML is a wrong document.

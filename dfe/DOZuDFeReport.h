@@ -63,6 +63,7 @@ public:
     // sets NomeDocumento.
     QString PathPDF();
     void SetPathPDF(const QString &AValue);
+    bool PathPDFDefinido() const { return !FPathPDF.trimmed().isEmpty(); }
     QString NomeDocumento() const { return FNomeDocumento; }
     // A folder part moves to PathPDF; ".pdf" is added to a name without extension; an
     // empty name keeps the previous one.

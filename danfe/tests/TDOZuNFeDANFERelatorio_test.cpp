@@ -8,6 +8,7 @@
 #include "DanfeTeste.h"
 #include "NFeWS_Ambiente.h"
 #include "danfe/TDOZuNFeDANFERelatorio.h"
+#include "danfe/TDanfeEvento.h"
 
 namespace {
 
@@ -100,6 +101,30 @@ TEST(DanfeDoComponente, OpcoesDoRelatorioChegamAsFolhas)
     EXPECT_TRUE(lOpcoes.contains(QStringLiteral("7891234567895"))) << lOpcoes.left(3000).toStdString();
     EXPECT_TRUE(lOpcoes.contains(QStringLiteral("LOJA DAS FLORES")));
     EXPECT_FALSE(lOpcoes.contains(QStringLiteral("LOTE A7")));
+}
+
+// The component's event prints go through its DANFE: each event of the batch as a PDF named by
+// key, code and sequence; no event, or no DANFE, is said.
+TEST(DanfeDoComponente, EventosDoLoteEmPDF)
+{
+    NFeWS::TAmbiente a;
+    QTemporaryDir lPasta;
+    EXPECT_THROW(a.NFe->ImprimirEventoPDF(), EDOZuNFeException) << "no DANFE linked";
+    TDOZuNFeDANFERelatorio lDanfe(a.NFe.get());
+    lDanfe.SetPathPDF(lPasta.path());
+    EXPECT_THROW(a.NFe->ImprimirEventoPDF(), EDOZuNFeException) << "no event";
+    QFile f(QStringLiteral(ZELNAR_TEST_DATA "/eventos/110110-carta-correcao-procEventoNFe.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TInfEventoCollectionItem &e = a.NFe->EventoNFe().Evento.New();
+    TDanfeEvento::Ler(f.readAll(), e, QStringLiteral("1001"));
+    a.NFe->ImprimirEventoPDF();
+    EXPECT_TRUE(lDanfe.ArquivoPDF.endsWith(QStringLiteral("-110110-2-procEventoNFe.pdf"))) << lDanfe.ArquivoPDF.toStdString();
+    const QString lTexto = RelatorioTeste::PdfParaTexto(lDanfe.ArquivoPDF);
+    EXPECT_TRUE(lTexto.contains(TDanfeEvento::TituloCartaCorrecao())) << lTexto.left(2000).toStdString();
+    QByteArray lBytes;
+    lDanfe.ImprimirEVENTOPDF(lBytes, nullptr);
+    EXPECT_TRUE(lBytes.startsWith("%PDF"));
+    EXPECT_THROW(a.NFe->ImprimirInutilizacao(), EDOZuNFeException) << "no voiding print in this renderer";
 }
 
 }  // namespace

@@ -53,6 +53,22 @@ void TDOZuNFe::SetDANFE(TDOZuNFeDANFE *AValue)
         AValue->SetDOZuNFe(this);
 }
 
+namespace {
+
+TDOZuNFeDANFE &DanfeAssociado(TDOZuNFeDANFE *ADanfe)
+{
+    if (!ADanfe)
+        throw EDOZuNFeException(QStringLiteral("Componente DANFE não associado."));
+    return *ADanfe;
+}
+
+}  // namespace
+
+void TDOZuNFe::ImprimirEvento() { DanfeAssociado(DANFE()).ImprimirEVENTO(nullptr); }
+void TDOZuNFe::ImprimirEventoPDF() { DanfeAssociado(DANFE()).ImprimirEVENTOPDF(nullptr); }
+void TDOZuNFe::ImprimirInutilizacao() { DanfeAssociado(DANFE()).ImprimirINUTILIZACAO(nullptr); }
+void TDOZuNFe::ImprimirInutilizacaoPDF() { DanfeAssociado(DANFE()).ImprimirINUTILIZACAOPDF(nullptr); }
+
 void TDOZuNFe::Inicializar()
 {
     TDOZuDFe::Inicializar();

@@ -36,6 +36,13 @@ public:
     // Links both ways: the report learns its component, a previous report forgets it.
     void SetDANFE(TDOZuNFeDANFE *AValue);
 
+    // The linked report's event and voiding prints, with no document given; without a
+    // report: "Componente DANFE não associado.".
+    void ImprimirEvento();
+    void ImprimirEventoPDF();
+    void ImprimirInutilizacao();
+    void ImprimirInutilizacaoPDF();
+
     TStatusDOZuNFe Status() const { return FStatus; }
     // A change fires OnStatusChange.
     void SetStatus(TStatusDOZuNFe stNewStatus);
