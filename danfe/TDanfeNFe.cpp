@@ -265,7 +265,7 @@ void PreencherNFe(TAbsMemDataSet &d, const TNFe &N, const TDanfeOpcoes &AOpcoes)
     lSet("TOTAL_PRODUTOS", Moeda(t.vProd));
     lSet("TOTAL_FRETE", Moeda(t.vFrete));
     lSet("TOTAL_SEGURO", Moeda(t.vSeg));
-    lSet("TOTAL_DESCONTO", Moeda(t.vDesc));
+    lSet("TOTAL_DESCONTO", TDanfeNFe::Valor(R.CalcularValorDescontoTotal(N)));
     lSet("TOTAL_OUTRAS", Moeda(t.vOutro));
     lSet("TOTAL_IPI", Moeda(t.vIPI));
     lSet("TOTAL_NOTA", Moeda(t.vNF));
@@ -350,7 +350,7 @@ void PreencherItens(TAbsMemDataSet &d, const TNFe &N, const TDOZuDFeDANFeReport 
                                     R.ManterQuantidades(p.qCom.ToDouble()).replace(S("\r\n"), S("\n")),
                                     R.ManterValoresUnitarios(p.vUnCom).replace(S("\r\n"), S("\n")),
                                     R.ManterVprod(p.vProd.ToDouble(), p.vDesc.ToDouble()),
-                                    Moeda(p.vDesc),
+                                    TDanfeNFe::Valor(R.CalcularValorDescontoItem(N, i + 1)),
                                     Moeda(icms.vBC),
                                     Moeda(icms.vICMS),
                                     Moeda(it.Imposto.IPI.vIPI),

@@ -92,7 +92,11 @@ TEST(DanfeDoComponente, OpcoesDoRelatorioChegamAsFolhas)
     EXPECT_TRUE(lPadrao.contains(QStringLiteral("EMPRESA EXEMPLO LTDA")));
     EXPECT_TRUE(lPadrao.contains(QStringLiteral("LOTE A7")));
     EXPECT_TRUE(lPadrao.contains(QStringLiteral("2,1250")));
+    EXPECT_FALSE(lPadrao.contains(QStringLiteral("7,77")));
 
+    n.NFe().Det[0].Imposto.ICMS.vICMSDeson = Currency(7.77);
+    n.NFe().Total.ICMSTot.vICMSDeson = Currency(7.77);
+    lDanfe.ExibeICMSDesoneradoComoDesconto = true;
     lDanfe.ImprimeCodigoEan = true;
     lDanfe.ImprimeNomeFantasia = true;
     lDanfe.ExibeInforAdicProduto = infNenhum;
@@ -101,6 +105,7 @@ TEST(DanfeDoComponente, OpcoesDoRelatorioChegamAsFolhas)
     EXPECT_TRUE(lOpcoes.contains(QStringLiteral("7891234567895"))) << lOpcoes.left(3000).toStdString();
     EXPECT_TRUE(lOpcoes.contains(QStringLiteral("LOJA DAS FLORES")));
     EXPECT_FALSE(lOpcoes.contains(QStringLiteral("LOTE A7")));
+    EXPECT_TRUE(lOpcoes.contains(QStringLiteral("7,77"))) << "the relieved ICMS printed as the discount";
 }
 
 // The component's event prints go through its DANFE: each event of the batch as a PDF named by
