@@ -12,6 +12,7 @@
 #include "boleto/bancos/DOZuBancoBradesco.h"
 #include "boleto/bancos/DOZuBancoBradescoSICOOB.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
+#include "boleto/bancos/DOZuBancoBrasilSICOOB.h"
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
@@ -63,7 +64,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobSafraBradesco,           "DEZOzAradeDiduvBradesco",         237,  2, "Banco Safra", 422, Criar<DEZOzAradeDiduvBradesco>},
     {cobBancoCECRED,             "TDOZuBancoAilos",                  85,  0, "AILOS", 0, Criar<TDOZuBancoAilos>},
     {cobBancoDaAmazonia,         "TDOZuBancoAmazonia",                3,  5, "Banco da Amazônia", 0, Criar<TDOZuBancoAmazonia>},
-    {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, nullptr},
+    {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, Criar<TDOZuBancoBrasilSICOOB>},
     {cobUniprime,                "TDOZuBancoUniprime",               99, 10, "Uniprime", 0, nullptr},
     {cobUnicredRS,               "TDOZuBancoUnicredRS",              91,  4, "UNICRED", 0, nullptr},
     {cobBanese,                  "TDOZuBancoBanese",                 47,  7, "Banese", 0, nullptr},
