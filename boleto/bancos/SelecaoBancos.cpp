@@ -15,6 +15,7 @@
 #include "boleto/bancos/DOZuBancoBrasilSICOOB.h"
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
+#include "boleto/bancos/DOZuBancoDaycoval.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoItau.h"
@@ -73,7 +74,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoCresolSCRS,         "TDOZuBancoCresolSCRS",            237,  2, "Bradesco", 133, nullptr},
     {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, nullptr},
     {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, nullptr},
-    {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, nullptr},
+    {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, Criar<TDOZuBancoDaycoval>},
     {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
     {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, nullptr},
     {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, nullptr},
