@@ -15,6 +15,7 @@
 #include "boleto/bancos/DOZuBancoBrasilSICOOB.h"
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
+#include "boleto/bancos/DOZuBancoCresolSCRS.h"
 #include "boleto/bancos/DOZuBancoDaycoval.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
 #include "boleto/bancos/DOZuBancoInter.h"
@@ -28,6 +29,7 @@
 #include "boleto/bancos/DOZuBancoSofisa.h"
 #include "boleto/bancos/DOZuBancoSofisaItau.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
+#include "boleto/bancos/DOZuBancoUniprime.h"
 #include "boleto/bancos/DOZuBanrisul.h"
 #include "boleto/bancos/DOZuCaixaEconomicaSICOB.h"
 
@@ -66,12 +68,12 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoCECRED,             "TDOZuBancoAilos",                  85,  0, "AILOS", 0, Criar<TDOZuBancoAilos>},
     {cobBancoDaAmazonia,         "TDOZuBancoAmazonia",                3,  5, "Banco da Amazônia", 0, Criar<TDOZuBancoAmazonia>},
     {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, Criar<TDOZuBancoBrasilSICOOB>},
-    {cobUniprime,                "TDOZuBancoUniprime",               99, 10, "Uniprime", 0, nullptr},
+    {cobUniprime,                "TDOZuBancoUniprime",               99, 10, "Uniprime", 0, Criar<TDOZuBancoUniprime>},
     {cobUnicredRS,               "TDOZuBancoUnicredRS",              91,  4, "UNICRED", 0, nullptr},
     {cobBanese,                  "TDOZuBancoBanese",                 47,  7, "Banese", 0, nullptr},
     {cobCrediSIS,                "TDOZuBancoCredisis",               97,  3, "CrediSIS", 0, nullptr},
     {cobUnicredES,               "TDOZuBancoUnicredES",             136,  8, "UNICRED DO BRASIL", 0, nullptr},
-    {cobBancoCresolSCRS,         "TDOZuBancoCresolSCRS",            237,  2, "Bradesco", 133, nullptr},
+    {cobBancoCresolSCRS,         "TDOZuBancoCresolSCRS",            237,  2, "Bradesco", 133, Criar<TDOZuBancoCresolSCRS>},
     {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, nullptr},
     {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, nullptr},
     {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, Criar<TDOZuBancoDaycoval>},
