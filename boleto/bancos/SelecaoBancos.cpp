@@ -29,6 +29,8 @@
 #include "boleto/bancos/DOZuBancoSofisa.h"
 #include "boleto/bancos/DOZuBancoSofisaItau.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
+#include "boleto/bancos/DOZuBancoUnicredES.h"
+#include "boleto/bancos/DOZuBancoUnicredRS.h"
 #include "boleto/bancos/DOZuBancoUniprime.h"
 #include "boleto/bancos/DOZuBanrisul.h"
 #include "boleto/bancos/DOZuCaixaEconomicaSICOB.h"
@@ -69,10 +71,10 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoDaAmazonia,         "TDOZuBancoAmazonia",                3,  5, "Banco da Amazônia", 0, Criar<TDOZuBancoAmazonia>},
     {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, Criar<TDOZuBancoBrasilSICOOB>},
     {cobUniprime,                "TDOZuBancoUniprime",               99, 10, "Uniprime", 0, Criar<TDOZuBancoUniprime>},
-    {cobUnicredRS,               "TDOZuBancoUnicredRS",              91,  4, "UNICRED", 0, nullptr},
+    {cobUnicredRS,               "TDOZuBancoUnicredRS",              91,  4, "UNICRED", 0, Criar<TDOZuBancoUnicredRS>},
     {cobBanese,                  "TDOZuBancoBanese",                 47,  7, "Banese", 0, nullptr},
     {cobCrediSIS,                "TDOZuBancoCredisis",               97,  3, "CrediSIS", 0, nullptr},
-    {cobUnicredES,               "TDOZuBancoUnicredES",             136,  8, "UNICRED DO BRASIL", 0, nullptr},
+    {cobUnicredES,               "TDOZuBancoUnicredES",             136,  8, "UNICRED DO BRASIL", 0, Criar<TDOZuBancoUnicredES>},
     {cobBancoCresolSCRS,         "TDOZuBancoCresolSCRS",            237,  2, "Bradesco", 133, Criar<TDOZuBancoCresolSCRS>},
     {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, nullptr},
     {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, nullptr},
