@@ -8,6 +8,7 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/ComumCnab400.h"
+#include "boleto/bancos/TabelasBancoBradesco.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
 using namespace Cnab;
@@ -15,26 +16,7 @@ using namespace UtilBancos;
 
 namespace {
 
-using TOcorrencia = TCodigoTexto<TDOZuTipoOcorrencia>;
-
 // clang-format off
-constexpr TOcorrencia kRemessa[] = {
-    {"02", toRemessaBaixar}, {"03", toRemessaProtestoFinsFalimentares}, {"04", toRemessaConcederAbatimento},
-    {"05", toRemessaCancelarAbatimento}, {"06", toRemessaAlterarVencimento}, {"07", toRemessaAlterarControleParticipante},
-    {"08", toRemessaAlterarNumeroControle}, {"09", toRemessaProtestar}, {"10", toRemessaCancelarInstrucaoProtestoBaixa},
-    {"11", toRemessaCancelarInstrucaoProtesto}, {"22", toRemessaTransfCessaoCreditoIDProd10},
-    {"23", toRemessaTransferenciaCarteira}, {"24", toRemessaDevTransferenciaCarteira}, {"31", toRemessaOutrasOcorrencias},
-    {"68", toRemessaAcertarRateioCredito}, {"69", toRemessaCancelarRateioCredito},
-};
-constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabelaRemessa{kRemessa, "01", toRemessaRegistrar};
-constexpr TOcorrencia kMovimentos[] = {
-    {"02", toRemessaBaixar}, {"03", toRemessaProtestoFinsFalimentares}, {"04", toRemessaConcederAbatimento},
-    {"05", toRemessaCancelarAbatimento}, {"06", toRemessaAlterarVencimento}, {"07", toRemessaAlterarControleParticipante},
-    {"08", toRemessaAlterarNumeroControle}, {"09", toRemessaProtestar}, {"10", toRemessaCancelarInstrucaoProtestoBaixa},
-    {"11", toRemessaCancelarInstrucaoProtesto}, {"20", toRemessaAlterarValorTitulo}, {"23", toRemessaTransferenciaCarteira},
-    {"24", toRemessaDevTransferenciaCarteira}, {"31", toRemessaOutrasOcorrencias},
-};
-constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabelaMovimentos{kMovimentos, "01", toRemessaRegistrar};
 constexpr TCodigoTexto<const char *> kEspecies[] = {
     {"01", "CH"}, {"02", "DM"}, {"04", "DS"}, {"06", "DR"}, {"07", "LC"}, {"12", "NP"}, {"17", "RC"}, {"19", "ND"},
     {"26", "WR"}, {"27", "DE"}, {"28", "DAM"}, {"29", "DU"}, {"30", "EC"}, {"99", "OU"},
@@ -166,9 +148,17 @@ QString TDOZuBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia A
     return PadLeft(ACodMotivo, 2, u'0') + QString::fromUtf8(g.Padrao);
 }
 
+// Bradesco's remittance codes, but for the protest cancellations at 10 and 11 (not 18 and 19).
 TDOZuTipoOcorrencia TDOZuBancoCresolSCRS::CodOcorrenciaToTipoRemessa(int ACodOcorrencia)
 {
-    return ComDoisDigitos(ACodOcorrencia, [](QStringView c) { return kTabelaRemessa.Membro(c); });
+    switch (ACodOcorrencia) {
+    case 10: return toRemessaCancelarInstrucaoProtestoBaixa;
+    case 11: return toRemessaCancelarInstrucaoProtesto;
+    case 18:
+    case 19: return toRemessaRegistrar;
+    default:
+        return ComDoisDigitos(ACodOcorrencia, [](QStringView c) { return TabelasBancoBradesco::OcorrenciasRemessa().Membro(c); });
+    }
 }
 
 QString TDOZuBancoCresolSCRS::AgenciaCodigoBarras() const
@@ -187,7 +177,14 @@ QString TDOZuBancoCresolSCRS::MontarCampoCodigoCedente(const TDOZuTitulo &)
 
 int TDOZuBancoCresolSCRS::DefinePosicaoAgenciaRetorno() { return Boleto().LayoutRemessa() == c240 ? 53 : 25; }
 
-QString TDOZuBancoCresolSCRS::MovimentoRemessa(TDOZuTipoOcorrencia ATipo) const { return kTabelaMovimentos.Codigo(ATipo); }
+QString TDOZuBancoCresolSCRS::MovimentoRemessa(TDOZuTipoOcorrencia ATipo) const
+{
+    switch (ATipo) {
+    case toRemessaCancelarInstrucaoProtestoBaixa: return QStringLiteral("10");
+    case toRemessaCancelarInstrucaoProtesto: return QStringLiteral("11");
+    default: return TabelasBancoBradesco::MovimentosRemessa(false).Codigo(ATipo);
+    }
+}
 
 QString TDOZuBancoCresolSCRS::EspecieRemessa(const QString &AEspecie) const
 {

@@ -7,6 +7,7 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/ComumCnab400.h"
+#include "boleto/bancos/TabelasBancoBradesco.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
 using namespace UtilBancos;
@@ -37,15 +38,6 @@ constexpr TOcorrencia kOcorrencias[] = {
 };
 constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabelaOcorrencias{kOcorrencias, "02", toRetornoOutrasOcorrencias,
                                                                      "02-Entrada Confirmada"};
-constexpr TOcorrencia kRemessa[] = {
-    {"02", toRemessaBaixar}, {"03", toRemessaProtestoFinsFalimentares}, {"04", toRemessaConcederAbatimento},
-    {"05", toRemessaCancelarAbatimento}, {"06", toRemessaAlterarVencimento}, {"07", toRemessaAlterarControleParticipante},
-    {"08", toRemessaAlterarNumeroControle}, {"09", toRemessaProtestar}, {"18", toRemessaCancelarInstrucaoProtestoBaixa},
-    {"19", toRemessaCancelarInstrucaoProtesto}, {"22", toRemessaTransfCessaoCreditoIDProd10},
-    {"23", toRemessaTransferenciaCarteira}, {"24", toRemessaDevTransferenciaCarteira}, {"31", toRemessaOutrasOcorrencias},
-    {"68", toRemessaAcertarRateioCredito}, {"69", toRemessaCancelarRateioCredito},
-};
-constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabelaRemessa{kRemessa, "01", toRemessaRegistrar};
 struct TMovimento {
     TDOZuTipoOcorrencia Tipo;
     const char *C240, *C400;
@@ -191,9 +183,10 @@ QString TDOZuBancoUnicredRS::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia AT
     return ComumCnab400::TextoMotivo(kMotivos400, ATipoOcorrencia, ACodMotivo, 2);
 }
 
+// The remittance codes read back are Bradesco's.
 TDOZuTipoOcorrencia TDOZuBancoUnicredRS::CodOcorrenciaToTipoRemessa(int ACodOcorrencia)
 {
-    return ComDoisDigitos(ACodOcorrencia, [](QStringView c) { return kTabelaRemessa.Membro(c); });
+    return ComDoisDigitos(ACodOcorrencia, [](QStringView c) { return TabelasBancoBradesco::OcorrenciasRemessa().Membro(c); });
 }
 
 QString TDOZuBancoUnicredRS::TipoOcorrenciaToCodRemessa(TDOZuTipoOcorrencia ATipoOcorrencia)

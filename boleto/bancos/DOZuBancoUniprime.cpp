@@ -5,32 +5,14 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/ComumCnab400.h"
+#include "boleto/bancos/TabelasBancoBradesco.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
 using namespace UtilBancos;
 
 namespace {
 
-using TOcorrencia = TCodigoTexto<TDOZuTipoOcorrencia>;
-
 // clang-format off
-constexpr TOcorrencia kRemessa[] = {
-    {"02", toRemessaBaixar}, {"03", toRemessaProtestoFinsFalimentares}, {"04", toRemessaConcederAbatimento},
-    {"05", toRemessaCancelarAbatimento}, {"06", toRemessaAlterarVencimento}, {"07", toRemessaAlterarControleParticipante},
-    {"08", toRemessaAlterarNumeroControle}, {"09", toRemessaProtestar}, {"18", toRemessaCancelarInstrucaoProtestoBaixa},
-    {"19", toRemessaCancelarInstrucaoProtesto}, {"22", toRemessaTransfCessaoCreditoIDProd10},
-    {"23", toRemessaTransferenciaCarteira}, {"24", toRemessaDevTransferenciaCarteira}, {"31", toRemessaOutrasOcorrencias},
-    {"68", toRemessaAcertarRateioCredito}, {"69", toRemessaCancelarRateioCredito},
-};
-constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabelaRemessa{kRemessa, "01", toRemessaRegistrar};
-constexpr TOcorrencia kMovimentos[] = {
-    {"02", toRemessaBaixar}, {"03", toRemessaProtestoFinsFalimentares}, {"04", toRemessaConcederAbatimento},
-    {"05", toRemessaCancelarAbatimento}, {"06", toRemessaAlterarVencimento}, {"07", toRemessaAlterarControleParticipante},
-    {"08", toRemessaAlterarNumeroControle}, {"09", toRemessaProtestar}, {"18", toRemessaCancelarInstrucaoProtestoBaixa},
-    {"19", toRemessaCancelarInstrucaoProtesto}, {"20", toRemessaAlterarValorTitulo}, {"23", toRemessaTransferenciaCarteira},
-    {"24", toRemessaDevTransferenciaCarteira}, {"31", toRemessaOutrasOcorrencias},
-};
-constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabelaMovimentos{kMovimentos, "01", toRemessaRegistrar};
 constexpr TCodigoTexto<const char *> kEspecies[] = {
     {"01", "DM"}, {"02", "NP"}, {"03", "NS"}, {"04", "CS"}, {"05", "REC"}, {"10", "LC"}, {"11", "ND"}, {"12", "DS"},
     {"99", "Outros"},
@@ -86,9 +68,10 @@ QString TDOZuBancoUniprime::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATi
     return ComumCnab400::TextoMotivo(kMotivos, ATipoOcorrencia, ACodMotivo, 2);
 }
 
+// The remittance codes, both ways, are Bradesco's CNAB 400 ones.
 TDOZuTipoOcorrencia TDOZuBancoUniprime::CodOcorrenciaToTipoRemessa(int ACodOcorrencia)
 {
-    return ComDoisDigitos(ACodOcorrencia, [](QStringView c) { return kTabelaRemessa.Membro(c); });
+    return ComDoisDigitos(ACodOcorrencia, [](QStringView c) { return TabelasBancoBradesco::OcorrenciasRemessa().Membro(c); });
 }
 
 QString TDOZuBancoUniprime::MontarCampoCodigoCedente(const TDOZuTitulo &)
@@ -97,7 +80,10 @@ QString TDOZuBancoUniprime::MontarCampoCodigoCedente(const TDOZuTitulo &)
     return c.Agencia() + u'-' + c.AgenciaDigito() + u'/' + c.Conta() + u'-' + c.ContaDigito();
 }
 
-QString TDOZuBancoUniprime::MovimentoRemessa(TDOZuTipoOcorrencia ATipo) const { return kTabelaMovimentos.Codigo(ATipo); }
+QString TDOZuBancoUniprime::MovimentoRemessa(TDOZuTipoOcorrencia ATipo) const
+{
+    return TabelasBancoBradesco::MovimentosRemessa(false).Codigo(ATipo);
+}
 
 QString TDOZuBancoUniprime::EspecieRemessa(const QString &AEspecie) const
 {
