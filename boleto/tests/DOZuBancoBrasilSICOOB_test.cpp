@@ -201,4 +201,31 @@ TEST(BancoBrasilSICOOB240, Retorno)
     EXPECT_TRUE(Mensagem([&] { LerRetorno(*lOutro, {Retorno({}).first()}); }).contains(QStringLiteral("só o header")));
 }
 
+// The correspondent's remittance there and back through its return.
+TEST(BancoBrasilSICOOB240, IdaEVolta)
+{
+    auto b = BoletoBBSicoob();
+    for (int i = 0; i < 3; ++i) {
+        TDOZuTitulo &t = Titulo(*b, QString::number(i * 37 + 5));
+        t.SetVencimento(t.Vencimento() + i * 11);
+        t.SetValorDocumento(Currency(1234 + i * 98765) / 100);
+    }
+    QStringList lDetalhes;
+    for (const QString &r : Remessa(*b, 240))
+        if (Trecho(r, 14, 14) == u"P")
+            lDetalhes << TLinha(240).Por(1, "7560001300001T 06").Por(38, QStringLiteral("000") + Trecho(r, 41, 57))
+                             .Por(60, Trecho(r, 206, 220)).Por(75, Trecho(r, 78, 85)).Por(83, Trecho(r, 86, 100)).Texto();
+    auto lLeitor = BoletoBBSicoob();
+    LerRetorno(*lLeitor, Retorno(lDetalhes));
+    ASSERT_EQ(lLeitor->ListadeBoletos().Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TDOZuTitulo &lIda = *b->ListadeBoletos().GetObject(i);
+        const TDOZuTitulo &lVolta = *lLeitor->ListadeBoletos().GetObject(i);
+        EXPECT_EQ(lVolta.NossoNumero(), QStringLiteral("000") + b->Banco().MontarCampoNossoNumero(lIda));
+        EXPECT_EQ(lVolta.Vencimento(), lIda.Vencimento());
+        EXPECT_EQ(lVolta.ValorDocumento(), lIda.ValorDocumento());
+        EXPECT_EQ(lVolta.NumeroDocumento().trimmed(), lIda.NumeroDocumento());
+    }
+}
+
 }  // namespace

@@ -327,4 +327,35 @@ TEST(BancoUnicredES, Retornos)
     EXPECT_EQ(r->Cedente().CodigoCedente(), QStringLiteral("00000000000777"));
 }
 
+// Unicred ES CNAB 240 there and back: the nosso número, due date, amount and document of each
+// segment P at the positions of the bank's segment T.
+TEST(BancoUnicredES240, IdaEVolta)
+{
+    auto b = BoletoUnicred(cobUnicredES, c240);
+    for (int i = 0; i < 3; ++i) {
+        TDOZuTitulo &t = Titulo(*b, QString::number(i * 37 + 5), QStringLiteral("9"));
+        t.SetVencimento(t.Vencimento() + i * 11);
+        t.SetValorDocumento(Currency(1234 + i * 98765) / 100);
+    }
+    QStringList l;
+    l << TLinha(240).Por(1, "13600000").Por(18, "2").Por(19, "11222333000181").Por(143, "2").Texto()
+      << TLinha(240).Por(1, "13600011").Texto();
+    for (const QString &r : Remessa(*b, 240))
+        if (Trecho(r, 14, 14) == u"P")
+            l << TLinha(240).Por(1, "1360001300001T 06").Por(39, QString(9, u'0') + Trecho(r, 38, 47)).Por(58, "1")
+                     .Por(59, Trecho(r, 63, 77)).Por(74, Trecho(r, 78, 85)).Por(82, Trecho(r, 86, 100)).Texto();
+    l << TLinha(240).Por(1, "13600015").Texto() << TLinha(240).Por(1, "13699999").Texto();
+    auto lLeitor = BoletoUnicred(cobUnicredES, c240);
+    LerRetorno(*lLeitor, l);
+    ASSERT_EQ(lLeitor->ListadeBoletos().Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TDOZuTitulo &lIda = *b->ListadeBoletos().GetObject(i);
+        const TDOZuTitulo &lVolta = *lLeitor->ListadeBoletos().GetObject(i);
+        EXPECT_EQ(lVolta.NossoNumero(), QString(9, u'0') + lIda.NossoNumero());
+        EXPECT_EQ(lVolta.Vencimento(), lIda.Vencimento());
+        EXPECT_EQ(lVolta.ValorDocumento(), lIda.ValorDocumento());
+        EXPECT_EQ(lVolta.NumeroDocumento().trimmed(), lIda.NumeroDocumento());
+    }
+}
+
 }  // namespace

@@ -289,6 +289,33 @@ TEST(BancoUniprime240, Retorno)
     EXPECT_EQ(b->Cedente().Convenio(), QStringLiteral("CONV77"));
 }
 
+// The remittance's titles come back from the return at the bank's positions.
+TEST(BancoUniprime400, IdaEVolta)
+{
+    auto b = BoletoUniprime();
+    for (int i = 0; i < 3; ++i) {
+        TDOZuTitulo &t = Titulo(*b, QString::number(i * 37 + 5), QStringLiteral("09"));
+        t.SetVencimento(t.Vencimento() + i * 11);
+        t.SetValorDocumento(Currency(1234 + i * 98765) / 100);
+    }
+    QStringList lDetalhes;
+    for (const QString &r : Remessa(*b, 400))
+        if (r.startsWith(u'1'))
+            lDetalhes << TLinha(400).Por(1, "1").Por(71, Trecho(r, 71, 81)).Por(109, "06").Por(117, Trecho(r, 111, 120))
+                             .Por(147, Trecho(r, 121, 126)).Por(153, Trecho(r, 127, 139)).Por(319, "0000000000").Texto();
+    auto lLeitor = BoletoUniprime();
+    LerRetorno(*lLeitor, Retorno400(lDetalhes));
+    ASSERT_EQ(lLeitor->ListadeBoletos().Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TDOZuTitulo &lIda = *b->ListadeBoletos().GetObject(i);
+        const TDOZuTitulo &lVolta = *lLeitor->ListadeBoletos().GetObject(i);
+        EXPECT_EQ(lVolta.NossoNumero(), lIda.NossoNumero());
+        EXPECT_EQ(lVolta.Vencimento(), lIda.Vencimento());
+        EXPECT_EQ(lVolta.ValorDocumento(), lIda.ValorDocumento());
+        EXPECT_EQ(lVolta.NumeroDocumento().trimmed(), lIda.NumeroDocumento());
+    }
+}
+
 // --- Cresol SC/RS
 
 TEST(BancoCresolSCRS, TabelasEMotivos)
