@@ -104,10 +104,7 @@ QString TDMRel_CadClienteAnalitico::MontarSQLRepresentante()
     const TResultado f = Montar(kClausulasRepresentante);
     // The seller caption names the sellers filtered; a seller id that is no seller names nobody.
     const auto Nome = [this](qint32 pId) {
-        return Transaction()->AbsDataBase()
-            ->GetLookup(pId, QStringLiteral("ID"), QStringLiteral("CADASTRO"), QStringLiteral("RAZAO_SOCIAL"),
-                        QStringLiteral("CHK_VENDEDOR ='S'"))
-            .AsString();
+        return Procurar(pId, QStringLiteral("CADASTRO"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CHK_VENDEDOR ='S'"));
     };
     QString lVendedores;
     if (Vendedor() != 0)

@@ -85,20 +85,29 @@ QString TDMRel_EstoqueTabelaPreco::MontarFiltro() const
     return f;
 }
 
+// Every price column exists, empty for a table not chosen: the layouts name them all.
 QString TDMRel_EstoqueTabelaPreco::Colunas(int pTabelas, bool pCoalesce) const
 {
     QString s;
-    for (int n = 1; n <= pTabelas && n <= 3; ++n)
+    for (int n = 1; n <= pTabelas && n <= 3; ++n) {
         if (FTabela[n - 1] > 0)
             s += (pCoalesce || n > 1 ? QStringLiteral(",\rCOALESCE(PP%1.VALOR, 0) AS VALOR%1")
                                      : QStringLiteral(",\rPP%1.VALOR AS VALOR%1"))
                      .arg(n) +
                  QStringLiteral(", TP%1.DESCRICAO AS TABELA%1").arg(n);
-    if (pTabelas >= 4 && FTabela[3] > 0)
+        else
+            s += QStringLiteral(",\rCAST(NULL AS NUMERIC(18,4)) AS VALOR%1, CAST(NULL AS VARCHAR(100)) AS TABELA%1").arg(n);
+    }
+    if (pTabelas < 4)
+        return s;
+    if (FTabela[3] > 0)
         s += QStringLiteral(",\rCASE WHEN COALESCE(Pro.CUSTO, 0) > 0 AND COALESCE(PP4.VALOR, 0) > 0 THEN "
                             "((PP4.VALOR * 100) / Pro.CUSTO) - 100 ELSE 0 END AS VALOR4,\r"
                             "CASE WHEN COALESCE(Pro.CUSTO, 0) > 0 AND COALESCE(PP4.VALOR, 0) > 0 THEN "
                             "PP4.VALOR - Pro.CUSTO ELSE 0 END AS LKP_VALOR4, TP4.DESCRICAO AS TABELA4");
+    else
+        s += QStringLiteral(",\rCAST(NULL AS NUMERIC(18,4)) AS VALOR4, CAST(NULL AS NUMERIC(18,4)) AS LKP_VALOR4, "
+                            "CAST(NULL AS VARCHAR(100)) AS TABELA4");
     return s;
 }
 
@@ -179,8 +188,7 @@ QString TDMRel_EstoqueTabelaPreco::MontarSQLAnaliticoMod3() const
            QLatin1String(kJuncoesFiscais) +
            QStringLiteral("LEFT JOIN CADASTRO_FISCAL CFI ON (CFI.FK_PRODUTO_FISCAL_GRUPO = PF.FK_PRODUTO_FISCAL_GRUPO)\r") +
            Juncoes(4) + QStringLiteral("Where ") + lEmpresa + QStringLiteral(" and \r") + MontarFiltro() +
-           OrdemPor(3, 4, 2, 11 + 2 * int(FTabela[0] > 0) + 2 * int(FTabela[1] > 0) + 2 * int(FTabela[2] > 0) +
-                                 3 * int(FTabela[3] > 0));
+           OrdemPor(3, 4, 2, 20);
 }
 
 void TDMRel_EstoqueTabelaPreco::Gerar()
@@ -198,11 +206,7 @@ void TDMRel_EstoqueTabelaPreco::Titulos(const QString &pLayout, const QString &p
         auto *i = dynamic_cast<TRelItemDados *>(r.ItemPorNome(pPrefixo + QString::number(n)));
         if (!i || FTabela[n - 1] <= 0)
             continue;
-        const QString lDescricao = Transaction()
-                                       ->AbsDataBase()
-                                       ->GetLookup(FTabela[n - 1], QStringLiteral("ID"), QStringLiteral("TABELA_PRECO"),
-                                                   QStringLiteral("DESCRICAO"))
-                                       .AsString();
+        const QString lDescricao = Procurar(FTabela[n - 1], QStringLiteral("TABELA_PRECO"), QStringLiteral("DESCRICAO"));
         i->SetTexto(n == 4 ? QStringLiteral("MarkUp ") + lDescricao : lDescricao);
     }
 }
@@ -235,10 +239,7 @@ void TDMRel_EstoqueTabelaPreco::ppLbl_EmpresaPrint(TRelItem *Sender)
     if (!lRotulo)
         return;
     const qint32 lEmpresa = DadosGerais ? DadosGerais->EmpresaID() : 0;
-    lRotulo->SetTexto(Transaction()
-                         ->AbsDataBase()
-                         ->GetLookup(lEmpresa, QStringLiteral("ID"), QStringLiteral("CADASTRO"), QStringLiteral("FANTASIA"))
-                         .AsString());
+    lRotulo->SetTexto(Procurar(lEmpresa, QStringLiteral("CADASTRO"), QStringLiteral("FANTASIA")));
 }
 
 void TDMRel_EstoqueTabelaPreco::LigarZebra(const QString &pLayout)

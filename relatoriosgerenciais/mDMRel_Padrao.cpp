@@ -1,8 +1,10 @@
 #include "relatoriosgerenciais/mDMRel_Padrao.h"
 
+#include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
+#include "TPZ_String.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "reports/TRelItem.h"
 #include "reports/TRelPipeline.h"
@@ -41,13 +43,19 @@ TRelatorio &TDMRel_Padrao::Layout(const QString &pNome)
     auto &r = FLayouts[pNome];
     if (!r) {
         r = std::make_unique<TRelatorio>();
-        r->LoadFromFile(QStringLiteral(":/relatoriosgerenciais/relatorios/") + pNome + QStringLiteral(".zrl"));
+        CarregarLayout(*r, pNome);
         TRelPipeline *p = r->PipelinePorNome(FPipeline);
         if (!p)
             throw TExceptionErroInterno(QStringLiteral("O layout %1 não tem o pipeline %2.").arg(pNome, FPipeline));
         p->SetQuery(FQuery.get());
     }
     return *r;
+}
+
+void TDMRel_Padrao::CarregarLayout(TRelatorio &pRelatorio, const QString &pNome)
+{
+    InicializarRelatoriosGerenciais();
+    pRelatorio.LoadFromFile(QStringLiteral(":/relatoriosgerenciais/relatorios/") + pNome + QStringLiteral(".zrl"));
 }
 
 QString TDMRel_Padrao::Rotulo(const QString &pLayout, const QString &pNome)
@@ -66,6 +74,12 @@ void TDMRel_Padrao::SetVisivel(const QString &pLayout, const QString &pNome, boo
 {
     if (TRelItem *i = Layout(pLayout).ItemPorNome(pNome))
         i->SetVisivel(pVisivel);
+}
+
+QString TDMRel_Padrao::Procurar(qint32 pId, const QString &pTabela, const QString &pCampo, const QString &pCondicao)
+{
+    return TPZ_String::VariantToStr(
+        FTransaction->AbsDataBase()->GetLookup(pId, QStringLiteral("ID"), pTabela, pCampo, pCondicao), QString());
 }
 
 void TDMRel_Padrao::PrepararSQL(const QString &pSQL)

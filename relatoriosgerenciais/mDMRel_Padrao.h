@@ -27,10 +27,14 @@ public:
     // The layout of that name ("ppRep_Analitico"), loaded from the module's folder of
     // layouts; its pipeline pPipeline reads the module's query.
     TRelatorio &Layout(const QString &pNome);
+    // A layout of the folder's, into pRelatorio.
+    static void CarregarLayout(TRelatorio &pRelatorio, const QString &pNome);
     // The text of a label of a layout, and its setting (a label the layout lacks is left alone).
     QString Rotulo(const QString &pLayout, const QString &pNome);
     void SetRotulo(const QString &pLayout, const QString &pNome, const QString &pTexto);
     void SetVisivel(const QString &pLayout, const QString &pNome, bool pVisivel);
+    // A column of the row of pTabela whose ID is pId (pCondicao added), empty when none.
+    QString Procurar(qint32 pId, const QString &pTabela, const QString &pCampo, const QString &pCondicao = QString());
 
 protected:
     // pPipeline: the name the module's layouts give the query's pipeline.
