@@ -144,23 +144,23 @@ QString TDMRel_CadClienteAnalitico::MontarSQLRepresentante()
 void TDMRel_CadClienteAnalitico::Gerar()
 {
     MontarSQL();
-    Visualizar(Layout(QStringLiteral("ppRep_Analitico")), QLatin1String(kCaption));
+    Visualizar(Layout(QStringLiteral("ppRep_Analitico")), QString::fromUtf8(kCaption));
 }
 
 QString TDMRel_CadClienteAnalitico::GerarArquivo(const QString &pPasta, TExportarRel pFormato)
 {
     MontarSQL();
-    return Arquivo(Layout(QStringLiteral("ppRep_Analitico")), QLatin1String(kCaption), pPasta, pFormato);
+    return Arquivo(Layout(QStringLiteral("ppRep_Analitico")), QString::fromUtf8(kCaption), pPasta, pFormato);
 }
 
 void TDMRel_CadClienteAnalitico::GerarRepresentante()
 {
     MontarSQLRepresentante();
-    Visualizar(Layout(QStringLiteral("ppRep_AnaliticoRepresentante")), QLatin1String(kCaption));
+    Visualizar(Layout(QStringLiteral("ppRep_AnaliticoRepresentante")), QString::fromUtf8(kCaption));
 }
 
 QString TDMRel_CadClienteAnalitico::GerarArquivoRepresentante(const QString &pPasta, TExportarRel pFormato)
 {
     MontarSQLRepresentante();
-    return Arquivo(Layout(QStringLiteral("ppRep_AnaliticoRepresentante")), QLatin1String(kCaption), pPasta, pFormato);
+    return Arquivo(Layout(QStringLiteral("ppRep_AnaliticoRepresentante")), QString::fromUtf8(kCaption), pPasta, pFormato);
 }

@@ -286,7 +286,7 @@ bool TDMRel_EstoqueTabelaPreco::PrepararAnalitico(int pModelo)
 void TDMRel_EstoqueTabelaPreco::GerarSintetico()
 {
     PrepararSintetico(QLatin1String(kSintetico));
-    Visualizar(Layout(QLatin1String(kSintetico)), QLatin1String(kCaptionSintetico));
+    Visualizar(Layout(QLatin1String(kSintetico)), QString::fromUtf8(kCaptionSintetico));
 }
 
 void TDMRel_EstoqueTabelaPreco::GerarSinteticoZelnarNfe()
@@ -299,7 +299,7 @@ void TDMRel_EstoqueTabelaPreco::GerarSinteticoZelnarNfe()
 QString TDMRel_EstoqueTabelaPreco::GerarArquivoSintetico(const QString &pPasta, TExportarRel pFormato)
 {
     PrepararSintetico(QLatin1String(kSintetico));
-    return Arquivo(Layout(QLatin1String(kSintetico)), QLatin1String(kCaptionSintetico), pPasta, pFormato);
+    return Arquivo(Layout(QLatin1String(kSintetico)), QString::fromUtf8(kCaptionSintetico), pPasta, pFormato);
 }
 
 QString TDMRel_EstoqueTabelaPreco::GerarArquivoSinteticoZelnarNfe(const QString &pPasta, TExportarRel pFormato)
@@ -315,7 +315,7 @@ void TDMRel_EstoqueTabelaPreco::GerarAnalitico(int pModelo)
         delete this;
         return;
     }
-    Visualizar(Layout(QLatin1String(kAnaliticos[pModelo - 1])), QLatin1String(kCaptionAnalitico));
+    Visualizar(Layout(QLatin1String(kAnaliticos[pModelo - 1])), QString::fromUtf8(kCaptionAnalitico));
 }
 
 QString TDMRel_EstoqueTabelaPreco::GerarArquivoAnalitico(const QString &pPasta, TExportarRel pFormato, int pModelo)
@@ -324,5 +324,5 @@ QString TDMRel_EstoqueTabelaPreco::GerarArquivoAnalitico(const QString &pPasta, 
         delete this;
         return QString();
     }
-    return Arquivo(Layout(QLatin1String(kAnaliticos[pModelo - 1])), QLatin1String(kCaptionAnalitico), pPasta, pFormato);
+    return Arquivo(Layout(QLatin1String(kAnaliticos[pModelo - 1])), QString::fromUtf8(kCaptionAnalitico), pPasta, pFormato);
 }

@@ -170,12 +170,12 @@ void TDMRel_ProdutoComImpostoVenda::Gerar()
 {
     MontarSQL();
     MontarTitulos();
-    Visualizar(Layout(QLatin1String(kLayout)), QLatin1String(kCaption));
+    Visualizar(Layout(QLatin1String(kLayout)), QString::fromUtf8(kCaption));
 }
 
 QString TDMRel_ProdutoComImpostoVenda::GerarArquivo(const QString &pPasta, TExportarRel pFormato)
 {
     MontarSQL();
     MontarTitulos();
-    return Arquivo(Layout(QLatin1String(kLayout)), QLatin1String(kCaption), pPasta, pFormato);
+    return Arquivo(Layout(QLatin1String(kLayout)), QString::fromUtf8(kCaption), pPasta, pFormato);
 }
