@@ -65,7 +65,7 @@ constexpr TControleTela kLinhas[] = {
     {.Nome = "CmbBox_Status", .Caption = "Status", .Tipo = T::Combo, .Ordem = 110, .Itens = ItensStatus},
     {.Nome = "CmbBox_Estoque", .Caption = "Estoque", .Tipo = T::Combo, .Ordem = 120, .Itens = ItensEstoque},
     {.Nome = "CmbBox_Finalidade", .Caption = "Finalidade", .Tipo = T::Combo, .Ordem = 130, .Itens = ItensFinalidade},
-    {.Nome = "Btn_Gerar", .Caption = "Gerar", .Tipo = T::Botao},
+    {.Nome = "Btn_Gerar", .Caption = "Gerar", .Tipo = T::Botao, .Ordem = 200},
 };
 
 // The screen a control belongs to, when it is one of these.
@@ -117,6 +117,7 @@ TfRel_ProdutoComImpostoVenda::TfRel_ProdutoComImpostoVenda(TComponent *AOwner)
     Mult_Produto->EdPesquisa()->SetName(S("Ed_MultProduto"));
     Mult_Produto->EdPesquisa()->setObjectName(S("Ed_MultProduto"));
     Mult_Produto->setMinimumWidth(420);
+    Mult_Produto->setMinimumHeight(Mult_Produto->EdPesquisa()->sizeHint().height() + 4);
     Colocar(Mult_Produto, 40, S("Produto"));
     Montar();
     const struct {
