@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "BaseRelatorios.h"
+#include "testkit/tela/BaseTela.h"
 #include "Exception.h"
 #include "relatoriosgerenciais/mDMRel_ImpressaoTela.h"
 #include "reports/TRelDocumento.h"
@@ -13,16 +14,6 @@
 #include "reports/TRelatorio.h"
 
 namespace {
-
-QString Mensagem(const std::function<void()> &pAcao)
-{
-    try {
-        pAcao();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QStringLiteral("<sem erro>");
-}
 
 struct CasoImagem {
     const char *nome;
