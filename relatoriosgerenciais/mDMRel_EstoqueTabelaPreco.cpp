@@ -152,7 +152,11 @@ QString TDMRel_EstoqueTabelaPreco::MontarSQLAnalitico() const
            QStringLiteral(",\rPF.IPI_PERCENTUAL, PF.PIS_CST, PF.COFINS_CST, ICMS.DESCRICAO AS ICMS, PF.ICMS_CST_INTERNO, "
                           "PF.FK_BL_DESC_INTERNO AS VEND_EST_BL, PF.ICMS_CST_INTERESTADUAL, "
                           "PF.FK_BL_DESC_INTERESTADUAL AS VEND_INTEST_BL,\r"
-                          "Pro.OBSERVACAO, PE.CUSTO_MEDIO, PE.ESTOQUE_MINIMO, Pro.DATA_CADASTRO, Forn.RAZAO_SOCIAL,\r") +
+                          "Pro.OBSERVACAO,\r"
+                          // The company's current average cost, as the product's stock page shows it.
+                          "COALESCE((SELECT FIRST 1 CM.CM_SEM_IMPOSTO FROM CUSTO_MEDIO CM WHERE CM.FK_PRODUTO = Pro.ID "
+                          "AND CM.DATA_FIN IS NULL AND CM.FK_EMPRESA = :EMPRESA), 0) AS CUSTO_MEDIO,\r"
+                          "PE.ESTOQUE_MINIMO, Pro.DATA_CADASTRO, Forn.RAZAO_SOCIAL,\r") +
            Ultimo(1, "ULTIMOVALORCOMPRA") + QStringLiteral(",\r") + Ultimo(0, "ULTIMOVALORVENDA") + Colunas(4, false) +
            QStringLiteral("\r") + QLatin1String(kJuncoesProduto) + QLatin1String(kJuncoesFiscais) +
            QStringLiteral("LEFT JOIN PRODUTO_ESTOQUE PE ON (PE.FK_PRODUTO = Pro.ID)\r") + Juncoes(4) +

@@ -3,6 +3,7 @@
 #include "TAbsDataBase.h"
 #include "TAbsTransaction.h"
 #include "TPZ_DataBase.h"
+#include "TPZ_String.h"
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgEmpresa.h"
@@ -25,6 +26,23 @@ bool Calcula(qint32 pEstoque)
 TDMRel_ProdutoComImpostoVenda::TDMRel_ProdutoComImpostoVenda(TComponent *AOwner, TAbsDataBase *pBase)
     : TDMRel_Padrao(AOwner, QStringLiteral("ppDBpln_ProdutoComImpostoVenda"), pBase)
 {
+}
+
+qint32 TDMRel_ProdutoComImpostoVenda::ClienteConsumidor(TAbsDataBase *pBase)
+{
+    return TPZ_String::VariantToStr(pBase->GetLookup(Variant(QStringLiteral("CONSUMIDOR")), QStringLiteral("RAZAO_SOCIAL"),
+                                                     QStringLiteral("CADASTRO"), QStringLiteral("ID"),
+                                                     QStringLiteral("CHK_CLIENTE = 'S'")),
+                                    QStringLiteral("0"))
+        .toInt();
+}
+
+bool TDMRel_ProdutoComImpostoVenda::EscolheFinalidade(TAbsDataBase *pBase, qint32 pCliente)
+{
+    return pCliente != 0 &&
+           TPZ_String::VariantToStr(pBase->GetLookup(pCliente, QStringLiteral("ID"), QStringLiteral("CADASTRO"),
+                                                     QStringLiteral("FISICA_JURIDICA"), QStringLiteral("CHK_CLIENTE = 'S'")),
+                                    QString()) == QLatin1String("J");
 }
 
 QString TDMRel_ProdutoComImpostoVenda::MontarFiltro() const

@@ -49,6 +49,12 @@ public:
     void Gerar();
     QString GerarArquivo(const QString &pPasta, TExportarRel pFormato);
 
+    // The customer of a sale to nobody in particular: "CONSUMIDOR"'s id, 0 when none is registered.
+    static qint32 ClienteConsumidor(TAbsDataBase *pBase);
+    // Only a legal entity may choose the purpose; anyone else buys for use or consumption.
+    static bool EscolheFinalidade(TAbsDataBase *pBase, qint32 pCliente);
+    static constexpr qint32 kFinalidadeUsoConsumo = 1;
+
     QString MontarSQL();
     QString MontarFiltro() const;
     // The company, stock and subtitle captions of the layout.

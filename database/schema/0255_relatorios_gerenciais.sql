@@ -1,9 +1,8 @@
 SET TERM ^ ;
 
 /* What the management reports read beyond the registries: the product groups
-   and subgroups a customer declared an interest in, the Nextel ID and phone
-   extension of an address, and a product's average cost beside its minimum
-   stock. */
+   and subgroups a customer declared an interest in, and the Nextel ID and
+   phone extension of an address. */
 EXECUTE BLOCK AS
 DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
 BEGIN
@@ -25,14 +24,6 @@ BEGIN
     D = D || COALESCE(FN_ADICIONA_COLUNA('CADASTRO_ENDERECO', 'RAMAL', 'VARCHAR(10)'), '');
     IF (D <> '') THEN
         EXECUTE STATEMENT 'ALTER TABLE CADASTRO_ENDERECO ' || SUBSTRING(D FROM 2);
-END^
-
-EXECUTE BLOCK AS
-DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
-BEGIN
-    D = D || COALESCE(FN_ADICIONA_COLUNA('PRODUTO_ESTOQUE', 'CUSTO_MEDIO', 'D_VALOR_UNITARIO'), '');
-    IF (D <> '') THEN
-        EXECUTE STATEMENT 'ALTER TABLE PRODUTO_ESTOQUE ' || SUBSTRING(D FROM 2);
 END^
 
 SET TERM ; ^

@@ -163,14 +163,11 @@ TfRel_ProdutoComImpostoVenda::TfRel_ProdutoComImpostoVenda(TComponent *AOwner)
 void TfRel_ProdutoComImpostoVenda::AtualizarFinalidade(bool pClienteEncontrado)
 {
     QComboBox *f = Combo(S("CmbBox_Finalidade"));
-    const bool lJuridica =
-        pClienteEncontrado &&
-        TPZ_String::VariantToStr(TBaseDadosPadrao::BD()->GetLookup(Inteiro(S("BtnEd_Cliente")), S("ID"), S("CADASTRO"),
-                                                                   S("FISICA_JURIDICA"), S("CHK_CLIENTE = 'S'")),
-                                 QString()) == QLatin1String("J");
-    if (!lJuridica)
-        f->setCurrentIndex(1);
-    f->setEnabled(lJuridica);
+    const bool lEscolhe = pClienteEncontrado &&
+                          TDMRel_ProdutoComImpostoVenda::EscolheFinalidade(TBaseDadosPadrao::BD(), Inteiro(S("BtnEd_Cliente")));
+    if (!lEscolhe)
+        f->setCurrentIndex(TDMRel_ProdutoComImpostoVenda::kFinalidadeUsoConsumo);
+    f->setEnabled(lEscolhe);
 }
 
 void TfRel_ProdutoComImpostoVenda::AdicionarProduto(qint32 pId)
@@ -228,11 +225,7 @@ void TfRel_ProdutoComImpostoVenda::Gerar()
 {
     qint32 lCliente = Inteiro(S("BtnEd_Cliente"));
     if (lCliente == 0)
-        lCliente = TPZ_String::VariantToStr(TBaseDadosPadrao::BD()->GetLookup(Variant(S("CONSUMIDOR")), S("RAZAO_SOCIAL"),
-                                                                               S("CADASTRO"), S("ID"),
-                                                                               S("CHK_CLIENTE = 'S'")),
-                                            QStringLiteral("0"))
-                       .toInt();
+        lCliente = TDMRel_ProdutoComImpostoVenda::ClienteConsumidor(TBaseDadosPadrao::BD());
     if (lCliente == 0) {
         Edit(S("BtnEd_Cliente"))->setFocus();
         throw TExceptionValidacao(S("Favor preencher o campo Cliente"));
