@@ -48,6 +48,7 @@
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "parametros/forms/RegistrarFormulariosParametros.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
+#include "relatoriosgerenciais/forms/RegistrarFormulariosRelatoriosGerenciais.h"
 #include "boletoimpressao/forms/TfRel_BoletoModelo.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
 #include "mensagens/forms/RegistrarFormulariosMessaging.h"
@@ -226,6 +227,7 @@ void RegistrarFormularios()
     RegistrarFormulariosCompras();
     RegistrarFormulariosImpressao();
     RegistrarFormulariosMessaging();
+    RegistrarFormulariosRelatoriosGerenciais();
     RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();
