@@ -1927,6 +1927,8 @@ void TSel_CtaReceberGerarBoleto::IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo
                               .Descricao.left(200));
         if (pTipo == CobBancWsTp_Alteracao || pTipo == CobBancWsTp_Baixa)
             c("ALTERACAO_CODIGO")->SetAsInteger(int(pTitulo.TipoOcorrencia()));
+        else
+            c("ALTERACAO_CODIGO")->Clear();
         l->Gravar();
         l->SendToDB();
         t->Commit();
@@ -1969,6 +1971,8 @@ std::unique_ptr<TOtr_CobBanc_TiTulo> TSel_CtaReceberGerarBoleto::GerarTitulosPar
                                          " (CT.ID = CP.FK_CONTA) where CP.ID = ?"),
                                        {Variant(pParcela)});
     const Variant lCC = LerValor(S("select FK_CONTA_CORRENTE from CONTA_PARCELA where ID = ?"), {Variant(pParcela)});
+    if (lCC.IsNull() || lEmpresa.IsNull())
+        throw TExceptionValidacao(S("Nenhuma parcela encontrada para gerar o título"));
     auto s = SelecaoWeb(lCC.IsNull() ? 0 : lCC.AsInteger(), lEmpresa.IsNull() ? 0 : lEmpresa.AsInteger());
     s->IDParcela = pParcela;
     s->Abrir();
@@ -2002,6 +2006,8 @@ std::vector<std::unique_ptr<TOtr_CobBanc_TiTulo>> TSel_CtaReceberGerarBoleto::Ge
     const Variant lEmpresa = LerValor(S("select FK_EMPRESA from CONTA where ID = ?"), {Variant(pConta)});
     const Variant lCC = LerValor(S("select first 1 FK_CONTA_CORRENTE from CONTA_PARCELA where FK_CONTA = ?"),
                                   {Variant(pConta)});
+    if (lCC.IsNull() || lEmpresa.IsNull())
+        throw TExceptionValidacao(S("Nenhuma parcela encontrada para gerar o título"));
     auto s = SelecaoWeb(lCC.IsNull() ? 0 : lCC.AsInteger(), lEmpresa.IsNull() ? 0 : lEmpresa.AsInteger());
     s->FIDConta = pConta;
     s->Abrir();
