@@ -105,7 +105,7 @@ TfSel_ContaBoletoInstrucao::TfSel_ContaBoletoInstrucao(TComponent *AOwner)
     for (const auto &p : FEmpresas)
         e->addItem(QString::number(p.first) + S(" - ") + p.second);
     connect(e, &QComboBox::currentIndexChanged, this, [this](int) { CarregarContas(); });
-    e->setCurrentIndex(FEmpresas.isEmpty() ? 0 : 1);
+    e->setCurrentIndex(0);
     CarregarContas();
     Combo(Controle(S("CmbBox_Periodo")))->setCurrentIndex(0);
     Combo(Controle(S("CmbBox_Situacao")))->setCurrentIndex(0);
