@@ -396,7 +396,11 @@ bool TOtr_CobBanc_WS_Dozu::ConsultarTitulos(TOtr_CobBanc_Controle &ACobranca, TD
         if (lIndice > 0)
             f.SetindiceContinuidade(lIndice);
         lResultado = ChamarBanco();
+        const qint32 lPedido = lIndice;
         lIndice = LerRetornoConsultaPeriodo();
+        // A bank that hands back the index it was asked for would be asked forever.
+        if (lIndice == lPedido)
+            break;
     } while (lIndice != 0);
     const QString lMotivo = ACobranca.Titulos().GetItem(0).DescricaoMotivoRejeicaoComando();
     if (lMotivo.isEmpty() || TPZ_String::StrInStr(QStringLiteral("NÃO ENCONTRADO"), lMotivo))

@@ -1872,11 +1872,12 @@ void TSel_CtaReceberGerarBoleto::AtualizarParcelasWs()
         const TOtr_CobBanc_TiTulo &lT = FCobBancaria->Titulos().GetItem(i);
         if (!lT.WsEnviado())
             continue;
-        // One commit per confirmation: a later failure must not undo what the bank holds.
-        if (lT.WsConfirmado()) {
-            const qint32 lParcela = lT.SeuNumero().toInt();
-            t->StartTransaction();
-            try {
+        // One commit per answer, the log row with it: a later failure must not undo what the
+        // bank holds.
+        t->StartTransaction();
+        try {
+            if (lT.WsConfirmado()) {
+                const qint32 lParcela = lT.SeuNumero().toInt();
                 lBase()->ExecuteSQL(t,
                                     S("update CONTA_PARCELA set CNAB_STATUS = 2, NOSSO_NUMERO = ?, CODIGO_SOLICITACAO = ?,"
                                       " BOLETO_LINHA_DIGITAVEL = ?, BOLETO_CODIGO_BARRAS = ?, BOLETO_QRCODE_PIX = ?,"
@@ -1889,23 +1890,25 @@ void TSel_CtaReceberGerarBoleto::AtualizarParcelasWs()
                 FCad_CnabWs->PreencherConfigGeral(lLoader->DtSet());
                 FCad_CnabWs->Gravar();
                 FCad_CnabWs->SendToDB();
-                t->Commit();
-            } catch (...) {
-                if (t->InTransaction())
-                    t->Rollback();
-                throw;
             }
+            IncluirLogWs(lT, CobBancWsTp_Emissao, t);
+            t->Commit();
+        } catch (...) {
+            if (t->InTransaction())
+                t->Rollback();
+            throw;
         }
-        IncluirLogWs(lT, CobBancWsTp_Emissao);
         if (!lT.WsConfirmado())
             FErros << S("Erro ao enviar o boleto de nosso numero:") + lT.NossoNumero() + S(" | Erro:") +
                           lT.DescricaoMotivoRejeicaoComando();
     }
 }
 
-void TSel_CtaReceberGerarBoleto::IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo, TCobBancWS_Tipo pTipo)
+void TSel_CtaReceberGerarBoleto::IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo, TCobBancWS_Tipo pTipo,
+                                              TAbsTransaction *pTransacao)
 {
-    std::unique_ptr<TCad_CNABWsLog> l(TBase::Create<TCad_CNABWsLog>(nullptr));
+    std::unique_ptr<TCad_CNABWsLog> l(pTransacao ? TBase::Create<TCad_CNABWsLog>(pTransacao)
+                                                 : TBase::Create<TCad_CNABWsLog>(nullptr));
     TAbsTransaction *t = l->Transaction();
     TAbsDataBase *b = t->AbsDataBase();
     const auto c = [&l](const char *n) { return l->Campo(S(n)); };

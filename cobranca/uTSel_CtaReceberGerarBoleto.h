@@ -96,8 +96,10 @@ public:
     // road instead of writing and printing.
     void Execute(bool pImpressaoDoAtualizaFiscal);
     void Execute() override { Execute(false); }
-    // One CNAB_WS_LOG row of a web-service exchange of pTitulo, in a transaction of its own.
-    static void IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo, TCobBancWS_Tipo pTipo);
+    // One CNAB_WS_LOG row of a web-service exchange of pTitulo, in a transaction of its own,
+    // or within pTransacao.
+    static void IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo, TCobBancWS_Tipo pTipo,
+                             TAbsTransaction *pTransacao = nullptr);
     // The web-service title of an instalment, or of every instalment of an account; with
     // pSomenteEnviados only instalments the bank registered. The caller owns them.
     static std::unique_ptr<TOtr_CobBanc_TiTulo> GerarTitulosParcelaBoletoWeb(qint32 pParcela, bool pSomenteEnviados);

@@ -497,3 +497,20 @@ TEST(LeituraSantander, SituacaoPelaListaEmMaiusculas)
     EXPECT_EQ(PosicaoSituacao(TOtr_CobBanc_WS_Santander::Situacoes(), S("Liquidado Parcialmente").toUpper()), S("3"));
     EXPECT_EQ(PosicaoSituacao(TOtr_CobBanc_WS_Inter::Situacoes(), S("PAGO")), S("-1"));
 }
+
+TEST(PonteWS, ConsultaPorPeriodoNaoRepeteOMesmoIndiceParaSempre)
+{
+    TOtr_CobBanc_Controle c;
+    c.Titulos().Add(Titulo("001", "1"));
+    TPonteTeste<TOtr_CobBanc_WS_BB> p;
+    p.Responder([](TDOZuBoleto &b, TOperacao) {
+        b.ListaConsultaRetornoWeb().Clear();
+        TDOZuBoletoRetornoWS *r = b.CriarRetornoWebNaLista();
+        r->HTTPResultCode = 200;
+        r->indicadorContinuidade = true;
+        r->proximoIndice = 37;
+        return true;
+    });
+    p.ConsultarTitulos(c, EncodeDate(2027, 1, 1), EncodeDate(2027, 1, 31));
+    EXPECT_EQ(p.Chamadas.size(), 2);
+}
