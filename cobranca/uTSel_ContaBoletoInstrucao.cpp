@@ -149,7 +149,7 @@ QString TSel_ContaBoletoInstrucao::RetornaFiltro()
 QString TSel_ContaBoletoInstrucao::RetornaSQL()
 {
     // One row per instalment: the batch and the registration come as sub-selects.
-    QString s = S("select CP.ID, CP.FK_CONTA, CT.DATA_EMISSAO, CP.DATA_VENCIMENTO, cast(0 as integer) DIAS_ATRASO,"
+    QString s = S("select CP.ID, CP.FK_CONTA, cast(CT.DATA_EMISSAO as date) DATA_EMISSAO, CP.DATA_VENCIMENTO, cast(0 as integer) DIAS_ATRASO,"
                   " (select first 1 L.ID from CNAB_LOTE L inner join CNAB_LOTE_ITEM I on (I.FK_CNAB_LOTE = L.ID)"
                   " where I.FK_CONTA_PARCELA = CP.ID order by L.DATA_HORA, L.ID) IDCNAB_LOTE,"
                   " (select first 1 W.ID from CNAB_WS W where W.FK_CONTA_PARCELA = CP.ID order by W.ID) IDCNAB_WS,"
