@@ -34,14 +34,7 @@ void TOtr_CobBanc_WS_BB::LerRetornoEnvio()
         case tpBaixa: t.SetWsCodigoSituacao(QStringLiteral("7")); break;
         case tpConsultaDetalhe:
             t.SetWsCodigoSituacao(ret.CodigoEstadoTituloCobranca);
-            t.SetValorPago(ret.ValorPago);
-            t.SetDataOcorrencia(ret.DataBaixa);
-            t.SetDataCredito(ret.DataCredito);
-            t.SetValorDesconto(ret.ValorDesconto);
-            t.SetValorMoraJuros(ret.ValorMoraJuros);
-            t.SetValorMoraMulta(ret.ValorMulta);
-            RegraValorPago(t);
-            t.SetWsNossoNumeroCompleto(FDozuBoleto->Banco().MontarCampoNossoNumero(c));
+            CopiarDetalhe(t, c);
             lComuns();
             break;
         default: break;

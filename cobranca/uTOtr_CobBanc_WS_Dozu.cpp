@@ -206,20 +206,7 @@ void TOtr_CobBanc_WS_Dozu::PreencherTitulo(const TOtr_CobBanc_TiTulo &ATitulo)
     t.SetDiasDeProtesto(lDiasProtesto);
     t.SetDiasDeNegativacao(lDiasProtesto);
     t.Mensagem().SetText(SemEspeciais(QString(ATitulo.InstrucaoAdicional()).replace(u'\r', u' ').replace(u'\n', u' ')));
-    switch (ATitulo.TipoDiasProtesto()) {
-    case TpDiaProt_Util:
-        t.SetCodigoNegativacao(cnProtestarUteis);
-        t.SetTipoDiasProtesto(diUteis);
-        break;
-    case TpDiaProt_CorridoNegativar:
-        t.SetCodigoNegativacao(cnNegativar);
-        t.SetTipoDiasProtesto(diCorridos);
-        break;
-    default:
-        t.SetCodigoNegativacao(cnProtestarCorrido);
-        t.SetTipoDiasProtesto(diCorridos);
-        break;
-    }
+    TOtr_CobBanc_IntArq_Dozu::PreencherProtestoComponente(t, ATitulo);
     t.SetAceite(ATitulo.AceiteDocumento() == CobBancAd_Sim ? atSim : atNao);
     t.SetDataProcessamento(FDozuBoleto->Agora());
     t.SetCarteira(ATitulo.Carteira());
@@ -584,4 +571,17 @@ void TOtr_CobBanc_WS_Dozu::RegraLiquidacao(TOtr_CobBanc_TiTulo &ATitulo, const T
     ATitulo.SetValorMoraJuros(r.ValorMoraJuros <= Currency() || lMov < DateOf(r.DataMoraJuros)
                                   ? Currency()
                                   : ATitulo.ValorPago() - ATitulo.ValorMoraMulta() - r.ValorDocumento);
+}
+
+void TOtr_CobBanc_WS_Dozu::CopiarDetalhe(TOtr_CobBanc_TiTulo &t, TDOZuTitulo &c)
+{
+    const TDOZuBoletoTituloRet &ret = c.RetornoWeb().DadosRet.TituloRet;
+    t.SetValorPago(ret.ValorPago);
+    t.SetDataOcorrencia(ret.DataBaixa);
+    t.SetDataCredito(ret.DataCredito);
+    t.SetValorDesconto(ret.ValorDesconto);
+    t.SetValorMoraJuros(ret.ValorMoraJuros);
+    t.SetValorMoraMulta(ret.ValorMulta);
+    RegraValorPago(t);
+    t.SetWsNossoNumeroCompleto(FDozuBoleto->Banco().MontarCampoNossoNumero(c));
 }

@@ -71,6 +71,8 @@ protected:
     // was a success with a returned title.
     static void CopiarJSON(TOtr_CobBanc_TiTulo &ATitulo, const TDOZuBoletoRetornoWS &ARetorno);
     static void RegraValorPago(TOtr_CobBanc_TiTulo &ATitulo);
+    // The settlement values of a detail query (Banco do Brasil, Santander) and the full nosso número.
+    void CopiarDetalhe(TOtr_CobBanc_TiTulo &ATitulo, TDOZuTitulo &AComponente);
     static void RegraLiquidacao(TOtr_CobBanc_TiTulo &ATitulo, const TDOZuBoletoTituloRet &ARetorno);
     // A new title appended to the controller from a period query's answer (the first title's
     // copy, with the answer's own number, values and dates).

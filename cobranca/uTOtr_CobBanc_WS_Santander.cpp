@@ -79,14 +79,7 @@ void TOtr_CobBanc_WS_Santander::LerRetornoEnvio()
         case tpBaixa: t.SetWsCodigoSituacao(QStringLiteral("1")); return false;
         case tpConsultaDetalhe:
             t.SetWsCodigoSituacao(PosicaoSituacao(Situacoes(), ret.EstadoTituloCobranca.toUpper()));
-            t.SetValorPago(ret.ValorPago);
-            t.SetDataOcorrencia(ret.DataBaixa);
-            t.SetDataCredito(ret.DataCredito);
-            t.SetValorDesconto(ret.ValorDesconto);
-            t.SetValorMoraJuros(ret.ValorMoraJuros);
-            t.SetValorMoraMulta(ret.ValorMulta);
-            RegraValorPago(t);
-            t.SetWsNossoNumeroCompleto(FDozuBoleto->Banco().MontarCampoNossoNumero(c));
+            CopiarDetalhe(t, c);
             lComuns();
             return true;
         default: return true;

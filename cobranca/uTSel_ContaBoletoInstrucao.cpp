@@ -304,6 +304,21 @@ void TSel_ContaBoletoInstrucao::AplicarInstrucao(const TResultInstrucao &pResult
     }
 }
 
+qint32 TSel_ContaBoletoInstrucao::IncluirAlteracao(TCad_CNABLoteAlteracao &pAlteracao, quint8 pTipo,
+                                                  const Variant &pStatus, const QString &pErro)
+{
+    pAlteracao.Incluir();
+    pAlteracao.Campo(S("TIPO"))->SetAsInteger(pTipo);
+    pAlteracao.Campo(S("FK_CONTA_PARCELA"))->SetAsInteger(IdAtual());
+    if (!pStatus.IsNull()) {
+        pAlteracao.Campo(S("STATUS"))->SetAsInteger(pStatus.AsInteger());
+        pAlteracao.Campo(S("ERRO"))->SetAsString(pErro.left(4000));
+    }
+    pAlteracao.Gravar();
+    pAlteracao.SendToDB();
+    return pAlteracao.Campo(S("ID"))->AsInteger();
+}
+
 qint32 TSel_ContaBoletoInstrucao::Executar()
 {
     if (DtSet()->IsEmpty())
@@ -328,14 +343,8 @@ qint32 TSel_ContaBoletoInstrucao::ExecuteArquivo()
     try {
         AplicarInstrucao(r, false);
         qint32 lId = 0;
-        if (r.FTipo != 5) {
-            a->Incluir();
-            a->Campo(S("TIPO"))->SetAsInteger(r.FTipo);
-            a->Campo(S("FK_CONTA_PARCELA"))->SetAsInteger(IdAtual());
-            a->Gravar();
-            a->SendToDB();
-            lId = a->Campo(S("ID"))->AsInteger();
-        }
+        if (r.FTipo != 5)
+            lId = IncluirAlteracao(*a, r.FTipo, Variant::Null(), QString());
         t->Commit();
         return lId;
     } catch (const Exception &e) {
@@ -409,17 +418,9 @@ qint32 TSel_ContaBoletoInstrucao::ExecuteWs(const Variant &pValue, quint8 pTipo)
                 Erro = lT.DescricaoMotivoRejeicaoComando();
         }
         qint32 lId = 0;
-        if (r.FTipo != 5) {
-            // Sent already: recorded as confirmed or refused, never as waiting for a remittance.
-            a->Incluir();
-            a->Campo(S("TIPO"))->SetAsInteger(r.FTipo);
-            a->Campo(S("FK_CONTA_PARCELA"))->SetAsInteger(lParcela);
-            a->Campo(S("STATUS"))->SetAsInteger(lConfirmado ? 2 : 3);
-            a->Campo(S("ERRO"))->SetAsString(lConfirmado ? QString() : Erro.left(4000));
-            a->Gravar();
-            a->SendToDB();
-            lId = a->Campo(S("ID"))->AsInteger();
-        }
+        // Sent already: recorded as confirmed or refused, never as waiting for a remittance.
+        if (r.FTipo != 5)
+            lId = IncluirAlteracao(*a, r.FTipo, Variant(lConfirmado ? 2 : 3), lConfirmado ? QString() : Erro);
         t->Commit();
         return lId;
     } catch (const Exception &e) {

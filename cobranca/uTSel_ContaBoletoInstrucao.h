@@ -8,6 +8,8 @@
 #include "Variant.h"
 #include "boleto/proprio/uT_CobBanc_RetornoTipos.h"
 
+class TCad_CNABLoteAlteracao;
+
 // A set of instruction kinds 2 to 14, bit n for kind n.
 using TInstrucaoType = quint16;
 constexpr TInstrucaoType InstrucaoBit(int pTipo) { return TInstrucaoType(1u << pTipo); }
@@ -77,6 +79,9 @@ public:
 
 private:
     qint32 IdAtual() const;
+    // The alteration row of the current instalment; a null status keeps the row's default.
+    qint32 IncluirAlteracao(TCad_CNABLoteAlteracao &pAlteracao, quint8 pTipo, const Variant &pStatus,
+                            const QString &pErro);
     QDateTime Agora() const;
     qint32 FResultado = 0;
 };

@@ -1944,19 +1944,6 @@ void TSel_CtaReceberGerarBoleto::IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo
 
 namespace {
 
-// A selection of its own for the web-service titles of other screens.
-std::unique_ptr<TSel_CtaReceberGerarBoleto> SelecaoWeb(qint32 pContaCorrente, qint32 pEmpresa)
-{
-    std::unique_ptr<TSel_CtaReceberGerarBoleto> s(TBase::Create<TSel_CtaReceberGerarBoleto>(nullptr));
-    s->FContaCorrente = pContaCorrente;
-    s->Empresa = pEmpresa;
-    s->FIgnoraVencto = true;
-    s->FContaReimp = true;
-    s->FShowValidacaoBanco = false;
-    s->FTipoGeracaoBoleto = CobBancTpGer_WebService;
-    return s;
-}
-
 Variant LerValor(const QString &pSQL, const std::vector<Variant> &pValores)
 {
     TAbsDataBase *b = TBaseDadosPadrao::BD();
@@ -1967,51 +1954,20 @@ Variant LerValor(const QString &pSQL, const std::vector<Variant> &pValores)
 
 }  // namespace
 
-std::unique_ptr<TOtr_CobBanc_TiTulo> TSel_CtaReceberGerarBoleto::GerarTitulosParcelaBoletoWeb(qint32 pParcela,
-                                                                                             bool pSomenteEnviados)
+std::unique_ptr<TSel_CtaReceberGerarBoleto> TSel_CtaReceberGerarBoleto::SelecaoWeb(const Variant &pEmpresa,
+                                                                                 const Variant &pContaCorrente,
+                                                                                 qint32 pParcela, qint32 pConta)
 {
-    const Variant lEmpresa = LerValor(S("select CT.FK_EMPRESA from CONTA_PARCELA CP inner join CONTA CT on"
-                                         " (CT.ID = CP.FK_CONTA) where CP.ID = ?"),
-                                       {Variant(pParcela)});
-    const Variant lCC = LerValor(S("select FK_CONTA_CORRENTE from CONTA_PARCELA where ID = ?"), {Variant(pParcela)});
-    if (lCC.IsNull() || lEmpresa.IsNull())
+    if (pContaCorrente.IsNull() || pEmpresa.IsNull())
         throw TExceptionValidacao(S("Nenhuma parcela encontrada para gerar o título"));
-    auto s = SelecaoWeb(lCC.IsNull() ? 0 : lCC.AsInteger(), lEmpresa.IsNull() ? 0 : lEmpresa.AsInteger());
+    std::unique_ptr<TSel_CtaReceberGerarBoleto> s(TBase::Create<TSel_CtaReceberGerarBoleto>(nullptr));
+    s->FContaCorrente = pContaCorrente.AsInteger();
+    s->Empresa = pEmpresa.AsInteger();
+    s->FIgnoraVencto = true;
+    s->FContaReimp = true;
+    s->FShowValidacaoBanco = false;
+    s->FTipoGeracaoBoleto = CobBancTpGer_WebService;
     s->IDParcela = pParcela;
-    s->Abrir();
-    s->MarcaDesmarcaTodos(true);
-    TDtSetTemp *d = s->DtSet();
-    if (d->IsEmpty())
-        throw TExceptionValidacao(S("Nenhuma parcela encontrada para gerar o título"));
-    d->First();
-    const Variant lConfig = LerValor(S("select first 1 ID from CONTA_CORRENTE_BOLETO where FK_CONTA_CORRENTE = ? and"
-                                        " PRINCIPAL = 'S' order by ID"),
-                                      {Variant(d->FieldByName(S("FK_CONTA_CORRENTE"))->AsInteger())});
-    if (lConfig.IsNull())
-        throw TExceptionValidacao(S("Configuração de boleto não localizado!"));
-    s->FConfigID = lConfig.AsInteger();
-    s->CarregarCnabWs();
-    if (pSomenteEnviados && (Vazio(d->FieldByName(S("NOSSO_NUMERO"))) || s->FCnabWs == 0))
-        throw TExceptionValidacao(S("Não foi possível realizar a consulta do documento: ") +
-                                  d->FieldByName(S("DOCUMENTO"))->AsString() + S(" pois o boleto ainda não foi gerado!"));
-    std::unique_ptr<TCns_ContaCorrenteConfigLoader> lLoader(TBase::Create<TCns_ContaCorrenteConfigLoader>(nullptr));
-    if (s->FCnabWs != 0)
-        lLoader->PopularDtSet(TLcCfg_CnabWs, s->FCnabWs);
-    else
-        lLoader->PopularDtSet(TLcCfg_ContaCorrente, s->FConfigID);
-    return s->GerarTitulo(lLoader.get(), 0);
-}
-
-std::vector<std::unique_ptr<TOtr_CobBanc_TiTulo>> TSel_CtaReceberGerarBoleto::GerarTitulosContaBoletoWeb(
-    qint32 pConta, bool pSomenteEnviados)
-{
-    std::vector<std::unique_ptr<TOtr_CobBanc_TiTulo>> lTitulos;
-    const Variant lEmpresa = LerValor(S("select FK_EMPRESA from CONTA where ID = ?"), {Variant(pConta)});
-    const Variant lCC = LerValor(S("select first 1 FK_CONTA_CORRENTE from CONTA_PARCELA where FK_CONTA = ?"),
-                                  {Variant(pConta)});
-    if (lCC.IsNull() || lEmpresa.IsNull())
-        throw TExceptionValidacao(S("Nenhuma parcela encontrada para gerar o título"));
-    auto s = SelecaoWeb(lCC.IsNull() ? 0 : lCC.AsInteger(), lEmpresa.IsNull() ? 0 : lEmpresa.AsInteger());
     s->FIDConta = pConta;
     s->Abrir();
     s->MarcaDesmarcaTodos(true);
@@ -2020,21 +1976,55 @@ std::vector<std::unique_ptr<TOtr_CobBanc_TiTulo>> TSel_CtaReceberGerarBoleto::Ge
         throw TExceptionValidacao(S("Nenhuma parcela encontrada para gerar o título"));
     d->First();
     const Variant lConfig = LerValor(S("select first 1 ID from CONTA_CORRENTE_BOLETO where FK_CONTA_CORRENTE = ? and"
-                                        " PRINCIPAL = 'S' order by ID"),
-                                      {Variant(d->FieldByName(S("FK_CONTA_CORRENTE"))->AsInteger())});
+                                       " PRINCIPAL = 'S' order by ID"),
+                                     {Variant(d->FieldByName(S("FK_CONTA_CORRENTE"))->AsInteger())});
     if (lConfig.IsNull())
         throw TExceptionValidacao(S("Configuração de boleto não localizado!"));
     s->FConfigID = lConfig.AsInteger();
+    return s;
+}
+
+std::unique_ptr<TOtr_CobBanc_TiTulo> TSel_CtaReceberGerarBoleto::GerarTituloWeb(TCns_ContaCorrenteConfigLoader *pLoader)
+{
+    if (FCnabWs != 0)
+        pLoader->PopularDtSet(TLcCfg_CnabWs, FCnabWs);
+    else
+        pLoader->PopularDtSet(TLcCfg_ContaCorrente, FConfigID);
+    return GerarTitulo(pLoader, 0);
+}
+
+std::unique_ptr<TOtr_CobBanc_TiTulo> TSel_CtaReceberGerarBoleto::GerarTitulosParcelaBoletoWeb(qint32 pParcela,
+                                                                                             bool pSomenteEnviados)
+{
+    auto s = SelecaoWeb(LerValor(S("select CT.FK_EMPRESA from CONTA_PARCELA CP inner join CONTA CT on"
+                                   " (CT.ID = CP.FK_CONTA) where CP.ID = ?"),
+                                 {Variant(pParcela)}),
+                        LerValor(S("select FK_CONTA_CORRENTE from CONTA_PARCELA where ID = ?"), {Variant(pParcela)}),
+                        pParcela, 0);
+    TDtSetTemp *d = s->DtSet();
+    s->CarregarCnabWs();
+    if (pSomenteEnviados && (Vazio(d->FieldByName(S("NOSSO_NUMERO"))) || s->FCnabWs == 0))
+        throw TExceptionValidacao(S("Não foi possível realizar a consulta do documento: ") +
+                                  d->FieldByName(S("DOCUMENTO"))->AsString() + S(" pois o boleto ainda não foi gerado!"));
+    std::unique_ptr<TCns_ContaCorrenteConfigLoader> lLoader(TBase::Create<TCns_ContaCorrenteConfigLoader>(nullptr));
+    return s->GerarTituloWeb(lLoader.get());
+}
+
+std::vector<std::unique_ptr<TOtr_CobBanc_TiTulo>> TSel_CtaReceberGerarBoleto::GerarTitulosContaBoletoWeb(
+    qint32 pConta, bool pSomenteEnviados)
+{
+    std::vector<std::unique_ptr<TOtr_CobBanc_TiTulo>> lTitulos;
+    auto s = SelecaoWeb(LerValor(S("select FK_EMPRESA from CONTA where ID = ?"), {Variant(pConta)}),
+                        LerValor(S("select first 1 FK_CONTA_CORRENTE from CONTA_PARCELA where FK_CONTA = ?"),
+                                 {Variant(pConta)}),
+                        0, pConta);
+    TDtSetTemp *d = s->DtSet();
     std::unique_ptr<TCns_ContaCorrenteConfigLoader> lLoader(TBase::Create<TCns_ContaCorrenteConfigLoader>(nullptr));
     for (d->First(); !d->Eof(); d->Next()) {
         s->CarregarCnabWs();
         if (pSomenteEnviados && (Vazio(d->FieldByName(S("NOSSO_NUMERO"))) || s->FCnabWs == 0))
             continue;
-        if (s->FCnabWs != 0)
-            lLoader->PopularDtSet(TLcCfg_CnabWs, s->FCnabWs);
-        else
-            lLoader->PopularDtSet(TLcCfg_ContaCorrente, s->FConfigID);
-        lTitulos.push_back(s->GerarTitulo(lLoader.get(), 0));
+        lTitulos.push_back(s->GerarTituloWeb(lLoader.get()));
     }
     return lTitulos;
 }

@@ -185,6 +185,11 @@ private:
     void EnviarImprimirWs();
     void FinalizarWs(bool pImpressaoDoAtualizaFiscal);
     void AtualizarProgresso(const QString &pMensagem);
+    // A selection of its own over one instalment or one account's instalments, opened, with the
+    // principal configuration of its bank account; the web-service title of its current row.
+    static std::unique_ptr<TSel_CtaReceberGerarBoleto> SelecaoWeb(const Variant &pEmpresa, const Variant &pContaCorrente,
+                                                                  qint32 pParcela, qint32 pConta);
+    std::unique_ptr<TOtr_CobBanc_TiTulo> GerarTituloWeb(TCns_ContaCorrenteConfigLoader *pLoader);
     void PrepararLote(TCns_ContaCorrenteConfigLoader *pLoader);
     void ValidarPastaRemessa(TCns_ContaCorrenteConfigLoader *pLoader);
     void AplicarAlteracoesParcela();

@@ -151,6 +151,24 @@ void TOtr_CobBanc_IntArq_Dozu::PreencherCedente(const TOtr_CobBanc_TiTulo &ATitu
     PreencherCedenteComponente(*FDozuBoleto, ATitulo);
 }
 
+void TOtr_CobBanc_IntArq_Dozu::PreencherProtestoComponente(TDOZuTitulo &t, const TOtr_CobBanc_TiTulo &ATitulo)
+{
+    switch (ATitulo.TipoDiasProtesto()) {
+    case TpDiaProt_Util:
+        t.SetCodigoNegativacao(cnProtestarUteis);
+        t.SetTipoDiasProtesto(diUteis);
+        break;
+    case TpDiaProt_CorridoNegativar:
+        t.SetCodigoNegativacao(cnNegativar);
+        t.SetTipoDiasProtesto(diCorridos);
+        break;
+    default:
+        t.SetCodigoNegativacao(cnProtestarCorrido);
+        t.SetTipoDiasProtesto(diCorridos);
+        break;
+    }
+}
+
 QString TOtr_CobBanc_IntArq_Dozu::EspecieComponente(TCtaCorrenteEspecieTitulo AEspecie) { return Especie(AEspecie); }
 
 void TOtr_CobBanc_IntArq_Dozu::PreencherTitulo(const TOtr_CobBanc_TiTulo &ATitulo)
@@ -172,20 +190,7 @@ void TOtr_CobBanc_IntArq_Dozu::PreencherTitulo(const TOtr_CobBanc_TiTulo &ATitul
     const int lDiasProtesto = ComoInteiro(ATitulo.DiasParaProtesto());
     t.SetDiasDeProtesto(lDiasProtesto);
     t.SetDiasDeNegativacao(lDiasProtesto);
-    switch (ATitulo.TipoDiasProtesto()) {
-    case TpDiaProt_Util:
-        t.SetCodigoNegativacao(cnProtestarUteis);
-        t.SetTipoDiasProtesto(diUteis);
-        break;
-    case TpDiaProt_CorridoNegativar:
-        t.SetCodigoNegativacao(cnNegativar);
-        t.SetTipoDiasProtesto(diCorridos);
-        break;
-    default:
-        t.SetCodigoNegativacao(cnProtestarCorrido);
-        t.SetTipoDiasProtesto(diCorridos);
-        break;
-    }
+    PreencherProtestoComponente(t, ATitulo);
     t.SetAceite(ATitulo.AceiteDocumento() == CobBancAd_Sim ? atSim : atNao);
     t.SetDataProcessamento(FDozuBoleto->Agora());
     // 8. to 10.

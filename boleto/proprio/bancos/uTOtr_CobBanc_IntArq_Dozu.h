@@ -50,6 +50,8 @@ public:
     // texts (the web-service bridge strips special characters from them).
     static void PreencherCedenteComponente(TDOZuBoleto &ABoleto, const TOtr_CobBanc_TiTulo &ATitulo,
                                            QString (*ATexto)(const QString &) = nullptr);
+    // The component title's negativation code and protest day kind from the title's.
+    static void PreencherProtestoComponente(TDOZuTitulo &ATituloComponente, const TOtr_CobBanc_TiTulo &ATitulo);
     // The short code of a title kind ("DM", "NF"); empty outside the table.
     static QString EspecieComponente(TCtaCorrenteEspecieTitulo AEspecie);
 
