@@ -92,10 +92,10 @@ const std::vector<TSysModulo> &ModulosSistema()
         Modulo_TfRel_BoletoModelo,
         Modulo_TfCad_ContaCorrente,
         Modulo_TfSel_CtaReceberGerarBoleto,
-        Modulo_TfSel_ContaBoletoInstrucao,
         Modulo_TfMov_NotaFiscalConsumidorMod65,
         Modulo_TfMov_NotaFiscalCupomFiscalMod59,
         Modulo_TfMov_NotaFiscalECFMod2D,
+        Modulo_TfSel_ContaBoletoInstrucao,
     };
     return lModulos;
 }

@@ -156,9 +156,11 @@ QString TOtr_CobBanc_Controle::ImprimirDozu(bool pGerarPDF, qint32 pContaParcela
 {
     if (fTitulos.Count() == 0)
         return QString();
-    // Banks with a web-service class print through its bridge, with the bank's own data.
+    // Titles registered through a bank's web service print through its bridge, with the bank's
+    // own data; those of the file road through the component's file bridge.
     const QString lCodigoWs = T_CBUtil::Formatar(fTitulos.GetItem(0).CodigoBanco(), 3, false, u'0');
-    if (T_InterfaceWSFactory::TemInterface(lCodigoWs) && T_InterfaceWSFactory::Registrada()) {
+    if (fTitulos.GetItem(0).TipoGeracao() == CobBancTpGer_WebService && T_InterfaceWSFactory::TemInterface(lCodigoWs) &&
+        T_InterfaceWSFactory::Registrada()) {
         const auto lWs = T_InterfaceWSFactory::GetInterface(lCodigoWs);
         return lWs->Imprimir(*this, pGerarPDF, pContaParcelaID, pModal, pImpressora, pTitulo);
     }

@@ -9,6 +9,8 @@
 #include "boleto/TDOZuBoletoRetornoWS.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/proprio/uTOtr_CobBanc_Controle.h"
+#include "boleto/proprio/uTOtr_CobBanc_ImpressoraBoleto.h"
+#include "boleto/proprio/uT_InterfaceCobBancFactory.h"
 #include "cobranca/uTOtr_CobBanc_WS_BB.h"
 #include "cobranca/uTOtr_CobBanc_WS_Inter.h"
 #include "cobranca/uTOtr_CobBanc_WS_Santander.h"
@@ -513,4 +515,54 @@ TEST(PonteWS, ConsultaPorPeriodoNaoRepeteOMesmoIndiceParaSempre)
     });
     p.ConsultarTitulos(c, EncodeDate(2027, 1, 1), EncodeDate(2027, 1, 31));
     EXPECT_EQ(p.Chamadas.size(), 2);
+}
+
+// The component's print forms as the printing folder installs them: what reached them.
+class TImpressoraComponente : public TOtr_CobBanc_ImpressoraBoleto {
+public:
+    void Imprimir(TOtr_CobBanc_TiTuloList &, bool, bool, qint32, bool, const QString &, const QString &) override {}
+    QString ImprimirWEB(const QString &, TExportarRel, TOtr_CobBanc_TiTuloList &, bool, bool, qint32) override
+    {
+        return {};
+    }
+    QString SalvarArquivo(TOtr_CobBanc_TiTuloList &, bool, bool, qint32, bool, const QString &, const QString &) override
+    {
+        return {};
+    }
+    QString GerarArquivo(const QString &, TExportarRel, TOtr_CobBanc_TiTuloList &, bool, qint32) override { return {}; }
+    QString GerarArquivoSemRelatorio(const QString &, TExportarRel, TOtr_CobBanc_TiTuloList &, bool, qint32) override
+    {
+        return {};
+    }
+    QString ImprimirComponente(TDOZuBoleto &b, bool, qint32, bool, const QString &, const QString &) override
+    {
+        Titulos << b.ListadeBoletos().Count();
+        return {};
+    }
+    QList<int> Titulos;
+};
+
+// Inter's file road keeps printing through the component's file bridge; its web-service
+// titles through the web-service bridge, only those the bank registered.
+TEST(PonteWS, ImpressaoAlternativaPelaPonteDaSuaEstrada)
+{
+    auto lImpressora = std::make_shared<TImpressoraComponente>();
+    TOtr_CobBanc_ImpressoraBoleto::Registrar(lImpressora);
+    T_InterfaceWSFactory::Registrar([](const QString &) -> std::unique_ptr<TOtr_CobBanc_InterfaceWS> {
+        return std::make_unique<TOtr_CobBanc_WS_Inter>();
+    });
+    TOtr_CobBanc_Controle c;
+    for (const char *n : {"51", "52"}) {
+        TOtr_CobBanc_TiTulo t = Titulo("077", n, n);
+        t.Cedente().ContaBancaria().SetModeloImpressao(TCobBancMdImp_FixoAlternativo);
+        c.Titulos().Add(t);
+    }
+    c.Imprimir(false, false, 0, true, QString(), QString());
+    for (int i = 0; i < 2; ++i)
+        c.Titulos().GetItem(i).SetTipoGeracao(CobBancTpGer_WebService);
+    c.Titulos().GetItem(1).SetWsConfirmado(true);
+    c.Imprimir(false, false, 0, true, QString(), QString());
+    EXPECT_EQ(lImpressora->Titulos, (QList<int>{2, 1}));
+    T_InterfaceWSFactory::Registrar(nullptr);
+    TOtr_CobBanc_ImpressoraBoleto::Registrar(nullptr);
 }
