@@ -1,6 +1,7 @@
 // Text printing: a 100-item order through an 80-column layout into the
 // dot-matrix model's job, and the tag insertion and ESC/POS translation of a
-// 200-line receipt with 100 font changes; the invoice forms in bench_impressao_nota.cpp.
+// 200-line receipt with 100 font changes; the invoice forms in bench_impressao_nota.cpp,
+// the receipt layout in bench_impressao_mini.cpp.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -138,5 +139,7 @@ int main(int argc, char **argv)
                                        "escpos_recibo_200_linhas_of_budget_10ms", 10);
         ZelnarBench::FiguraNoOrcamento("layout_nota_50", T("BM_LayoutNota50"), "ms", 2, "layout_nota_50_of_budget_1500ms",
                                        1500);
+        ZelnarBench::FiguraNoOrcamento("layout_mini_100_itens", T("BM_LayoutMini100Itens"), "ms", 2,
+                                       "layout_mini_100_itens_of_budget_150ms", 150);
     });
 }

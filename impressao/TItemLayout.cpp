@@ -120,3 +120,22 @@ void FecharConjuntos(TConjuntoLayout *pConjuntos, int pQuantidade)
         pConjuntos[i].Dados.Fechar();
     }
 }
+
+Variant TipoDoPedido(TAbsTransaction *pTransacao, qint32 pPedido)
+{
+    TAbsQuery q(pTransacao);
+    pTransacao->StartTransaction();
+    try {
+        q.SQL().SetText(QStringLiteral("select TP.TIPO from PEDIDO Ped inner join TIPO_PEDIDO TP on TP.ID = Ped.FK_TIPO_PEDIDO\r"
+                                       "where Ped.ID = :ID"));
+        q.ParamByName(QStringLiteral("ID")).SetAsInteger(pPedido);
+        q.Open();
+        const Variant r = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
+        q.Close();
+        pTransacao->Commit();
+        return r;
+    } catch (...) {
+        pTransacao->Rollback();
+        throw;
+    }
+}

@@ -22,6 +22,10 @@ QList<TItemLayout> LerItensSecao(TAbsTransaction *pTransacao, qint32 pLayOut, in
 // The first column of the first row of pSQL, null without a row, in pTransacao as it stands.
 Variant ConsultarValor(TAbsTransaction *pTransacao, const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros);
 
+// An order type's kind (TIPO of its TIPO_PEDIDO), or null when no such order exists; read in a
+// transaction of its own on pTransacao.
+Variant TipoDoPedido(TAbsTransaction *pTransacao, qint32 pPedido);
+
 // The rows of one of the layout's queries, kept after the statement is read:
 // the sections walk them and every other section reads their current row.
 class TDadosLayout {

@@ -13,27 +13,6 @@
 
 namespace {
 
-// An order type's kind, or null when the order has none.
-Variant TipoDoPedido(TAbsTransaction *pTransacao, qint32 pPedido)
-{
-    TAbsQuery q(pTransacao);
-    pTransacao->StartTransaction();
-    try {
-        q.SQL().SetText(QStringLiteral("select TP.TIPO from PEDIDO Ped inner join TIPO_PEDIDO TP on TP.ID = Ped.FK_TIPO_PEDIDO\r"
-                                       "where Ped.ID = :ID"));
-        q.ParamByName(QStringLiteral("ID")).SetAsInteger(pPedido);
-        q.Open();
-        const Variant r = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
-        q.Close();
-        pTransacao->Commit();
-        return r;
-    } catch (...) {
-        pTransacao->Rollback();
-        throw;
-    }
-}
-
-
 bool Nulo(const Variant &v) { return v.IsNull() || v.IsEmpty(); }
 
 }  // namespace
@@ -437,86 +416,9 @@ void TOtr_PrintLayOutPedido::ImprimirSecaoRegistros(int pSecao)
 
 void TOtr_PrintLayOutPedido::ImprimirTotaisPagamentos()
 {
-    struct TPosicao {
-        int Coluna = 0, Tamanho = 0;
-        quint8 Fonte = 0, Opcao = 0;
-    };
-    const auto lPosicao = [this](const char *pCampo) {
-        TPosicao p;
-        TAbsQuery q(FTransaction);
-        FTransaction->StartTransaction();
-        try {
-            q.SQL().SetText(QStringLiteral("Select * From LayOut_Item LyIt\rWhere LyIt.FK_LAYOUT     = :LAYOUT\r"
-                                           "      and LyIt.SECAO     = :SECAO\r      and LyIt.IMPRIME   = 'S'\r"
-                                           "      and LyIt.TIPOCAMPO = :TIPOCAMPO\r      and LyIt.CAMPO     = :CAMPO\r"
-                                           " Order By Descricao, Linha,Coluna"));
-            q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(FLayOut);
-            q.ParamByName(QStringLiteral("SECAO")).SetAsInteger(8);
-            q.ParamByName(QStringLiteral("TIPOCAMPO")).SetAsInteger(1);
-            q.ParamByName(QStringLiteral("CAMPO")).SetAsString(QString::fromLatin1(pCampo));
-            q.Open();
-            if (!q.Eof())
-                p = {q.FieldByName(QStringLiteral("COLUNA")).AsInteger(),
-                     q.FieldByName(QStringLiteral("TAMANHO_MAXIMO")).AsInteger(),
-                     quint8(q.FieldByName(QStringLiteral("FONTE")).AsInteger()),
-                     quint8(q.FieldByName(QStringLiteral("OPCAO")).AsInteger())};
-            q.Close();
-            FTransaction->Commit();
-        } catch (...) {
-            FTransaction->Rollback();
-            throw;
-        }
-        return p;
-    };
-    const TPosicao lRotulo = lPosicao("PAGAMENTO_DESCRICAO");
-    const TPosicao lValor = lPosicao("PAGAMENTO_VALOR");
-    if (lRotulo.Coluna <= 0 || lValor.Coluna <= 0)
-        return;
-    const auto lPar = [&](const QString &pRotulo, const TAbsField *pCampo) {
-        ImprimirString(pRotulo, FLinhaAtual, lRotulo.Coluna, lRotulo.Tamanho, lRotulo.Fonte, true, lRotulo.Opcao);
-        ImprimirCampo(pCampo, FLinhaAtual, lValor.Coluna, lValor.Tamanho, lValor.Fonte, true, lValor.Opcao);
-        AvancarLinha();
-    };
-    const TDadosLayout &h = FConj[qPedido].Dados;
-    const auto lValorDe = [&h](const char *n) {
-        const TAbsField *f = h.Campo(QString::fromLatin1(n));
-        return f ? f->AsFloat() : 0.0;
-    };
-    lPar(QStringLiteral("SUBTOTAL :"), h.Campo(QStringLiteral("TOTAL_PRODUTO")));
-    if (lValorDe("TOTAL_DESCONTO") > 0)
-        lPar(QStringLiteral("DESCONTO :"), h.Campo(QStringLiteral("TOTAL_DESCONTO")));
-    if (lValorDe("TOTAL_ACRESCIMO") > 0)
-        lPar(QStringLiteral("ACRESCIMO :"), h.Campo(QStringLiteral("TOTAL_ACRESCIMO")));
-    lPar(QStringLiteral("TOTAL :"), h.Campo(QStringLiteral("TOTAL_PEDIDO")));
-    TDadosLayout &p = FConj[qPagamentos].Dados;
-    if (!p.Vazio()) {
-        ImprimirString(QStringLiteral("FORMA DE PAGAMENTO :"), FLinhaAtual, lRotulo.Coluna, lRotulo.Tamanho,
-                       lRotulo.Fonte, true, lRotulo.Opcao);
-        AvancarLinha();
-        for (int r = 0; r < p.Quantidade(); ++r) {
-            p.Ir(r);
-            lPar(p.Campo(QStringLiteral("PAGAMENTO_DESCRICAO")) ? p.Campo(QStringLiteral("PAGAMENTO_DESCRICAO"))->AsString()
-                                                                : QString(),
-                 p.Campo(QStringLiteral("PAGAMENTO_VALOR")));
-        }
-    }
-    // Change given back: the payments statement with the outgoing side.
-    TAbsQuery t(FTransaction);
-    t.SQL().SetText(FSQL[qPagamentos]);
-    const TAbsField *lId = h.Campo(QStringLiteral("ID"));
-    t.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(lId ? lId->AsInteger() : 0);
-    t.ParamByName(QStringLiteral("ENTRADA_SAIDA")).SetAsInteger(1);
-    t.ParamByName(QStringLiteral("TIPO")).SetAsInteger(1);
-    t.Open();
-    for (; !t.Eof(); t.Next()) {
-        ImprimirString(QStringLiteral("TROCO :"), FLinhaAtual, lRotulo.Coluna, lRotulo.Tamanho, lRotulo.Fonte, true,
-                       lRotulo.Opcao);
-        ImprimirNumero(t.FieldByName(QStringLiteral("PAGAMENTO_VALOR")).AsFloat(), FLinhaAtual, lValor.Coluna,
-                       lValor.Tamanho, lValor.Fonte, lValor.Opcao);
-        AvancarLinha();
-    }
-    t.Close();
-    FecharSecao(8);
+    if (ImprimirTotaisPedido(FTransaction, FLinhaAtual, FConj[qPedido].Dados, FConj[qPagamentos].Dados, FSQL[qPagamentos],
+                             [this] { AvancarLinha(); }, false))
+        FecharSecao(8);
 }
 
 void TOtr_PrintLayOutPedido::AvancarLinha()

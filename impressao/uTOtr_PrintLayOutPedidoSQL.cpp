@@ -2,6 +2,9 @@
 
 namespace {
 using PrintLayOutSQL::Endereco;
+using PrintLayOutSQL::ItemLiquido;
+using PrintLayOutSQL::JuncoesItens;
+using PrintLayOutSQL::JuncoesPedido;
 }  // namespace
 
 QString PrintLayOutSQL::Endereco(const char *pAlias, const char *pPrefixo, bool pComContato)
@@ -22,6 +25,61 @@ QString PrintLayOutSQL::Endereco(const char *pAlias, const char *pPrefixo, bool 
                         " || case when coalesce(%1.FAX, '') <> '' then ' / ' || %1.FAX else '' end as %2FONE_FAX,\r")
              .arg(a, p);
     return s;
+}
+
+QString PrintLayOutSQL::JuncoesPedido()
+{
+    return QStringLiteral(
+        "from PEDIDO PED\r"
+        "  inner join TIPO_PEDIDO TP on TP.ID = PED.FK_TIPO_PEDIDO\r"
+        "  inner join CADASTRO CAD on CAD.ID = PED.FK_CADASTRO\r"
+        "  inner join CADASTRO EMP on EMP.ID = PED.FK_EMPRESA\r"
+        "  left join CADASTRO_ENDERECO CE on CE.ID = (select first 1 X.ID from CADASTRO_ENDERECO X where X.FK_CADASTRO = CAD.ID and X.TIPO_ENDERECO = 0 order by X.ID)\r"
+        "  left join CADASTRO_ENDERECO CEE on CEE.ID = (select first 1 X.ID from CADASTRO_ENDERECO X where X.FK_CADASTRO = CAD.ID and X.TIPO_ENDERECO = 2 order by X.ID)\r"
+        "  left join CADASTRO_ENDERECO PEE on PEE.ID = PED.FK_CADASTRO_ENDERECO\r"
+        "  left join CADASTRO_ENDERECO EE on EE.ID = (select first 1 X.ID from CADASTRO_ENDERECO X where X.FK_CADASTRO = EMP.ID and X.TIPO_ENDERECO = 0 order by X.ID)\r"
+        "  left join CADASTRO TRANS on TRANS.ID = PED.FK_TRANSPORTADORA\r"
+        "  left join CADASTRO_ENDERECO TE on TE.ID = (select first 1 X.ID from CADASTRO_ENDERECO X where X.FK_CADASTRO = TRANS.ID and X.TIPO_ENDERECO = 0 order by X.ID)\r"
+        "  left join CADASTRO VEND on VEND.ID = PED.FK_VENDEDOR\r"
+        "  left join CADASTRO VEXT on VEXT.ID = PED.FK_VENDEDOR_EXTERNO\r"
+        "  left join TERMINAL TERM on TERM.ID = PED.FK_TERMINAL\r"
+        "  left join SYS_USUARIO USU on USU.ID = PED.FK_USUARIO_PED\r"
+        "  left join PARAMETROS_IMPRESSO PIMP on PIMP.FK_EMPRESA = PED.FK_EMPRESA\r"
+        "  left join FATURA_PRAZO FP on FP.ID = PED.FK_FATURA_PRAZO\r"
+        "  left join MESA on MESA.ID = PED.FK_MESA\r"
+        "  left join PEDIDO_ORDEM_SERVICO POS on POS.ID = (select first 1 X.ID from PEDIDO_ORDEM_SERVICO X where X.FK_PEDIDO = PED.ID order by X.ID)\r"
+        "  left join OS on OS.ID = (select first 1 X.ID from OS X where X.FK_PEDIDO = PED.ID or X.FK_PEDIDO_SERVICO = PED.ID order by X.ID)\r"
+        "  left join OS_EQUIPAMENTO OSE on OSE.ID = OS.FK_OS_EQUIPAMENTO\r"
+        "  left join OS_AUTO_MONTADORA OSMT on OSMT.ID = OSE.FK_AUTO_MONTADORA\r"
+        "  left join OS_AUTO_MODELO OSMD on OSMD.ID = OSE.FK_AUTO_MODELO\r"
+        "  left join CADASTRO_FISCAL CF on CF.ID = (select first 1 X.ID from CADASTRO_FISCAL X where X.FK_CADASTRO = EMP.ID order by X.ID)\r");
+}
+
+QString PrintLayOutSQL::ItemLiquido()
+{
+    // The net value of an item; from 2027 (the server's year) the reform's taxes are in it.
+    return QStringLiteral(
+        "(cast(PIt.QUANTIDADE as double precision) * PIt.VALOR_UNITARIO + coalesce(PIt.VALOR_ACRESCIMO, 0) + coalesce(PIt.VALOR_IPI, 0)"
+        " - coalesce(PIt.VALOR_DESCONTO, 0) + coalesce(PIt.SUBS_TRIB_VALOR, 0) + coalesce(PIt.FCP_ST_VALOR, 0)"
+        " + coalesce(PIt.FRETE_VALOR, 0) + coalesce(PIt.SEGURO_VALOR, 0)"
+        " + case when extract(year from current_date) >= 2027 then coalesce(PIt.CBS_VALOR, 0) + coalesce(PIt.IBS_UF_VALOR, 0)"
+        " + coalesce(PIt.IBS_MUN_VALOR, 0) + coalesce(PIt.ISEL_VALOR, 0) else 0 end)");
+}
+
+QString PrintLayOutSQL::JuncoesItens()
+{
+    return QStringLiteral(
+               "from PEDIDO_ITEM PIt\r"
+               "  inner join PRODUTO PR on PR.ID = PIt.FK_PRODUTO\r"
+               "  left join PRODUTO_CODIGO_BARRA PRCB on PRCB.ID = PIt.FK_CODIGO_BARRA\r"
+               "  left join PRODUTO_UNIDADE UN on UN.ID = PR.FK_PRODUTO_UNIDADE\r"
+               "  left join ITEM_DESCRICAO IDS on IDS.ID = PIt.FK_ITEM_DESCRICAO\r"
+               "  left join PRODUTO_MARCA MRC on MRC.ID = PR.FK_PRODUTO_MARCA\r"
+               "  left join TABELA_PRECO TBP on TBP.ID = PIt.FK_TABELA_PRECO\r"
+               "  left join PRODUTO_TAMANHO TAM on TAM.ID = PR.FK_PRODUTO_TAMANHO\r"
+               "  left join PRODUTO_COR COR on COR.ID = PR.FK_PRODUTO_COR\r"
+               "  left join PRODUTO_ESPECIFICACAO ESP on ESP.ID = PR.FK_PRODUTO_ESPECIFICACAO\r"
+               "  left join PRODUTO_ESTOQUE PE on PE.FK_PRODUTO = PR.ID and PE.FK_EMPRESA = (select PX.FK_EMPRESA from PEDIDO PX where PX.ID = PIt.FK_PEDIDO)\r");
 }
 
 QString PrintLayOutPedidoSQL::Pedido()
@@ -87,43 +145,15 @@ QString PrintLayOutPedidoSQL::Pedido()
         "  (select sum(coalesce(CPA.VALOR_PARCELA, 0) + coalesce(CPA.VALOR_MULTA, 0) + coalesce(CPA.VALOR_JUROS, 0) + coalesce(CPA.ACRESCIMO_FINANCEIRO, 0)\r"
         "      - coalesce(CPA.VALOR_DESCONTO, 0) - coalesce(CPA.TAXA_FINANCEIRA, 0) - coalesce(CPA.VALOR_PAGO, 0))\r"
         "      from CONTA CTA inner join CONTA_PARCELA CPA on CPA.FK_CONTA = CTA.ID where CTA.FK_CADASTRO = PED.FK_CADASTRO) as TOTAL_ABERTO,\r"
-        "  PED.TOTAL_RTC_BASE, PED.TOTAL_CBS, PED.TOTAL_IBS_UF, PED.TOTAL_IBS_MUN, PED.TOTAL_ISEL\r"
-        "from PEDIDO PED\r"
-        "  inner join TIPO_PEDIDO TP on TP.ID = PED.FK_TIPO_PEDIDO\r"
-        "  inner join CADASTRO CAD on CAD.ID = PED.FK_CADASTRO\r"
-        "  inner join CADASTRO EMP on EMP.ID = PED.FK_EMPRESA\r"
-        "  left join CADASTRO_ENDERECO CE on CE.ID = (select first 1 X.ID from CADASTRO_ENDERECO X where X.FK_CADASTRO = CAD.ID and X.TIPO_ENDERECO = 0 order by X.ID)\r"
-        "  left join CADASTRO_ENDERECO CEE on CEE.ID = (select first 1 X.ID from CADASTRO_ENDERECO X where X.FK_CADASTRO = CAD.ID and X.TIPO_ENDERECO = 2 order by X.ID)\r"
-        "  left join CADASTRO_ENDERECO PEE on PEE.ID = PED.FK_CADASTRO_ENDERECO\r"
-        "  left join CADASTRO_ENDERECO EE on EE.ID = (select first 1 X.ID from CADASTRO_ENDERECO X where X.FK_CADASTRO = EMP.ID and X.TIPO_ENDERECO = 0 order by X.ID)\r"
-        "  left join CADASTRO TRANS on TRANS.ID = PED.FK_TRANSPORTADORA\r"
-        "  left join CADASTRO_ENDERECO TE on TE.ID = (select first 1 X.ID from CADASTRO_ENDERECO X where X.FK_CADASTRO = TRANS.ID and X.TIPO_ENDERECO = 0 order by X.ID)\r"
-        "  left join CADASTRO VEND on VEND.ID = PED.FK_VENDEDOR\r"
-        "  left join CADASTRO VEXT on VEXT.ID = PED.FK_VENDEDOR_EXTERNO\r"
-        "  left join TERMINAL TERM on TERM.ID = PED.FK_TERMINAL\r"
-        "  left join SYS_USUARIO USU on USU.ID = PED.FK_USUARIO_PED\r"
-        "  left join PARAMETROS_IMPRESSO PIMP on PIMP.FK_EMPRESA = PED.FK_EMPRESA\r"
-        "  left join FATURA_PRAZO FP on FP.ID = PED.FK_FATURA_PRAZO\r"
-        "  left join MESA on MESA.ID = PED.FK_MESA\r"
-        "  left join PEDIDO_ORDEM_SERVICO POS on POS.ID = (select first 1 X.ID from PEDIDO_ORDEM_SERVICO X where X.FK_PEDIDO = PED.ID order by X.ID)\r"
-        "  left join OS on OS.ID = (select first 1 X.ID from OS X where X.FK_PEDIDO = PED.ID or X.FK_PEDIDO_SERVICO = PED.ID order by X.ID)\r"
-        "  left join OS_EQUIPAMENTO OSE on OSE.ID = OS.FK_OS_EQUIPAMENTO\r"
-        "  left join OS_AUTO_MONTADORA OSMT on OSMT.ID = OSE.FK_AUTO_MONTADORA\r"
-        "  left join OS_AUTO_MODELO OSMD on OSMD.ID = OSE.FK_AUTO_MODELO\r"
-        "  left join CADASTRO_FISCAL CF on CF.ID = (select first 1 X.ID from CADASTRO_FISCAL X where X.FK_CADASTRO = EMP.ID order by X.ID)\r"
-        "where PED.ID = :PEDIDO");
+        "  PED.TOTAL_RTC_BASE, PED.TOTAL_CBS, PED.TOTAL_IBS_UF, PED.TOTAL_IBS_MUN, PED.TOTAL_ISEL\r");
+    s += JuncoesPedido();
+    s += QStringLiteral("where PED.ID = :PEDIDO");
     return s;
 }
 
 QString PrintLayOutPedidoSQL::Itens()
 {
-    // The net value of an item; from 2027 (the server's year) the reform's taxes are in it.
-    const QString lLiquido = QStringLiteral(
-        "(cast(PIt.QUANTIDADE as double precision) * PIt.VALOR_UNITARIO + coalesce(PIt.VALOR_ACRESCIMO, 0) + coalesce(PIt.VALOR_IPI, 0)"
-        " - coalesce(PIt.VALOR_DESCONTO, 0) + coalesce(PIt.SUBS_TRIB_VALOR, 0) + coalesce(PIt.FCP_ST_VALOR, 0)"
-        " + coalesce(PIt.FRETE_VALOR, 0) + coalesce(PIt.SEGURO_VALOR, 0)"
-        " + case when extract(year from current_date) >= 2027 then coalesce(PIt.CBS_VALOR, 0) + coalesce(PIt.IBS_UF_VALOR, 0)"
-        " + coalesce(PIt.IBS_MUN_VALOR, 0) + coalesce(PIt.ISEL_VALOR, 0) else 0 end)");
+    const QString lLiquido = ItemLiquido();
     return QStringLiteral(
                "select\r"
                "  PIt.SEQUENCIA as ITEM_SEQUENCIA, PR.ID as PRODUTO_CODIGO, PR.ITENS_CAIXA as PRODUTO_ITENS_CAIXA, PR.REFERENCIA as ITEM_REFERENCIA,\r"
@@ -147,19 +177,9 @@ QString PrintLayOutPedidoSQL::Itens()
                "  coalesce(PR.PESO_LIQUIDO, 0) * PIt.QUANTIDADE as ITEM_PESO_LIQUIDO, coalesce(PR.PESO_BRUTO, 0) * PIt.QUANTIDADE as ITEM_PESO_BRUTO,\r"
                "  PIt.RTC_BASE as ITEM_VALOR_RTC_BASE, PIt.CBS_VALOR as ITEM_VALOR_CBS, PIt.IBS_UF_VALOR as ITEM_VALOR_IBS_UF,\r"
                "  PIt.IBS_MUN_VALOR as ITEM_VALOR_IBS_MUN, PIt.ISEL_VALOR as ITEM_VALOR_ISEL\r"
-               "from PEDIDO_ITEM PIt\r"
-               "  inner join PRODUTO PR on PR.ID = PIt.FK_PRODUTO\r"
-               "  left join PRODUTO_CODIGO_BARRA PRCB on PRCB.ID = PIt.FK_CODIGO_BARRA\r"
-               "  left join PRODUTO_UNIDADE UN on UN.ID = PR.FK_PRODUTO_UNIDADE\r"
-               "  left join ITEM_DESCRICAO IDS on IDS.ID = PIt.FK_ITEM_DESCRICAO\r"
-               "  left join PRODUTO_MARCA MRC on MRC.ID = PR.FK_PRODUTO_MARCA\r"
-               "  left join TABELA_PRECO TBP on TBP.ID = PIt.FK_TABELA_PRECO\r"
-               "  left join PRODUTO_TAMANHO TAM on TAM.ID = PR.FK_PRODUTO_TAMANHO\r"
-               "  left join PRODUTO_COR COR on COR.ID = PR.FK_PRODUTO_COR\r"
-               "  left join PRODUTO_ESPECIFICACAO ESP on ESP.ID = PR.FK_PRODUTO_ESPECIFICACAO\r"
-               "  left join PRODUTO_ESTOQUE PE on PE.FK_PRODUTO = PR.ID and PE.FK_EMPRESA = (select PX.FK_EMPRESA from PEDIDO PX where PX.ID = PIt.FK_PEDIDO)\r"
+               "%2"
                "where PIt.FK_PEDIDO = :PEDIDO")
-        .arg(lLiquido);
+        .arg(lLiquido, JuncoesItens());
 }
 
 QString PrintLayOutPedidoSQL::Pagamentos()
@@ -206,11 +226,17 @@ QString PrintLayOutPedidoSQL::Cheques()
 
 QString PrintLayOutPedidoSQL::Convenio()
 {
+    return PrintLayOutSQL::Convenio(QString());
+}
+
+QString PrintLayOutSQL::Convenio(const QString &pColunas)
+{
     return QStringLiteral(
         "select\r"
         "  CAD.ID as CONVENIO_CADASTRO_ID, CAD.RAZAO_SOCIAL as CONVENIO_CADASTRO_RAZAO,\r"
         "  coalesce(Ct.TOTAL_NOMINAL, 0) + coalesce(Ct.TOTAL_MULTA, 0) + coalesce(Ct.TOTAL_JUROS, 0) + coalesce(Ct.TOTAL_ACRESCIMO, 0)\r"
         "    - coalesce(Ct.TOTAL_DESCONTO, 0) - coalesce(Ct.TOTAL_TAXA_FINANCEIRA, 0) as CONVENIO_VALOR_TOTAL,\r"
+        "%1"
         "  CP.DOCUMENTO as CONVENIO_DOCUMENTO, CP.VALOR_PARCELA as CONVENIO_VALOR,\r"
         "  extract(month from CP.DATA_VENCIMENTO) || '/' || extract(year from CP.DATA_VENCIMENTO) as CONVENIO_MES_VENCIMENTO,\r"
         "  CP.DATA_VENCIMENTO as CONVENIO_DATA_VENCIMENTO\r"
@@ -221,7 +247,8 @@ QString PrintLayOutPedidoSQL::Convenio()
         "where Ct.FK_PEDIDO = :PEDIDO and Ct.FK_CADASTRO <> PED.FK_CADASTRO\r"
         // A card operator's account is the card payment, not an agreement: the card's party is its acquirer.
         "  and not exists (select 1 from CARTAO CR where CR.FK_CADASTRO_CREDENCIADORA = Ct.FK_CADASTRO)\r"
-        "order by CP.DATA_VENCIMENTO, CP.ID");
+        "order by CP.DATA_VENCIMENTO, CP.ID")
+        .arg(pColunas);
 }
 
 QString PrintLayOutPedidoSQL::PreBaixa()

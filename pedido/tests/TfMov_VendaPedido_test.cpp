@@ -262,7 +262,7 @@ const CasoImpressao kImpressoes[] = {
      "Não há um modelo dinâmico de Pedido de vendas selecionado nas configurações da empresa!"},
     {"venda_modelo_fixo_indisponivel", false, TImpTpVnd_Fixo, 0, 7, 0, nullptr},
     {"venda_layout_indisponivel", false, TImpTpVnd_Layout, 0, 0, 0, nullptr},
-    {"venda_mini_impressora_nada", false, TImpTpVnd_MiniImpressora, 0, 7, 0, ""},
+    {"venda_mini_impressora_indisponivel", false, TImpTpVnd_MiniImpressora, 0, 7, 0, nullptr},
     {"orcamento_dinamico", true, TImpTpVnd_Dinamico, TImpOrcmntTp_Dinamico, 8, 0, "8|Orçamento de Vendas|2"},
     {"orcamento_modelo_fixo_indisponivel", true, TImpTpVnd_Dinamico, TImpOrcmntTp_Fixo, 8, 3, nullptr},
     {"orcamento_usa_o_da_venda", true, TImpTpVnd_Dinamico, TImpOrcmntTp_UsaPedidoVenda, 9, 0,

@@ -1,0 +1,72 @@
+// A 100-item order (the text-printing benchmarks' order 1) through a 48-column
+// receipt layout into the ESC/POS model's page.
+#include <QElapsedTimer>
+
+#include "TAbsDataBase.h"
+#include "ZelnarBench.h"
+#include "bench_impressao.h"
+#include "impressao/TPortaPreviewImpressao.h"
+#include "impressao/uTOtr_PrintLayOutMiniImpr.h"
+
+namespace {
+
+void PrepararRecibo(TAbsDataBase *b)
+{
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into LAYOUT (ID, DESCRICAO, TIPO, QUANT_LINHAS, QUANT_COLUNAS, FONTE, ORDEM) "
+                                          "values (3, 'CUPOM', 2, 0, 48, 1, 0)"));
+    struct TLinha {
+        int Secao, Linha, Coluna, Tipo;
+        const char *Campo;
+        int Tamanho, Opcao;
+    };
+    const TLinha kLinhas[] = {
+        {0, 1, 1, 1, "EMP_RAZAO_SOCIAL", 48, 12},     {0, 2, 1, 0, "PEDIDO:", 7, 0},
+        {0, 2, 9, 1, "NRO_PEDIDO", 10, 0},             {0, 2, 30, 4, "", 10, 0},
+        {7, 1, 1, 0, "CODIGO DESCRICAO", 48, 0},       {2, 1, 1, 1, "PRODUTO_CODIGO", 6, 0},
+        {2, 1, 8, 1, "PRODUTO_DESCRICAO", 41, 0},      {2, 2, 1, 1, "ITEM_QUANTIDADE", 10, 4},
+        {2, 2, 14, 1, "PRODUTO_VALOR_UNITARIO", 12, 3}, {2, 2, 35, 1, "ITEM_VALOR_TOTAL_BRUTO", 14, 3},
+        {15, 1, 1, 2, "", 49, 0},                       {8, 1, 1, 1, "PAGAMENTO_DESCRICAO", 30, 0},
+        {8, 1, 35, 1, "PAGAMENTO_VALOR", 14, 3},       {12, 1, 1, 1, "CAD_RAZAO_SOCIAL", 48, 0},
+        {5, 1, 1, 0, "OBRIGADO PELA PREFERENCIA", 48, 12},
+    };
+    for (const TLinha &l : kLinhas)
+        b->ExecuteSQL(nullptr,
+                      QStringLiteral("insert into LAYOUT_ITEM (ID, FK_LAYOUT, SECAO, IMPRIME, LINHA, COLUNA, TIPOCAMPO, CAMPO, "
+                                     "TAMANHO_MAXIMO, FONTE, OPCAO) values (gen_id(GEN_LAYOUT_ITEM, 1), 3, ?, 'S', ?, ?, ?, ?, ?, 1, ?)"),
+                      {Variant(l.Secao), Variant(l.Linha), Variant(l.Coluna), Variant(l.Tipo),
+                       Variant(QString::fromLatin1(l.Campo)), Variant(l.Tamanho), Variant(l.Opcao)});
+}
+
+void BM_LayoutMini100Itens(benchmark::State &state)
+{
+    static const bool lPronta = [] {
+        PrepararRecibo(BaseImpressao());
+        return true;
+    }();
+    (void)lPronta;
+    qsizetype lTamanho = 0;
+    // The preview no one answers: the receipt is laid out whole, nothing is sent.
+    TPortaPreviewImpressao::SetPreviewBobina([&lTamanho](const QString &pTexto, bool, QString &) {
+        lTamanho = pTexto.size();
+        return false;
+    });
+    for (auto _ : state) {
+        TOtr_PrintLayOutMiniImpr l(nullptr, true);
+        l.SetPreview(true);
+        l.SetSetup(false);
+        l.SetRecalcular(false);
+        l.SetImpressora(QStringLiteral("bench"));
+        l.SetLayOut(3);
+        l.SetPedido(1);
+        QElapsedTimer t;
+        t.start();
+        l.Imprimir();
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        if (lTamanho < 48 * 100)
+            state.SkipWithError("the receipt was not laid out");
+    }
+    TPortaPreviewImpressao::SetPreviewBobina({});
+}
+ZELNAR_BENCHMARK(BM_LayoutMini100Itens)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
