@@ -10,8 +10,12 @@
 
 namespace {
 
+int gItensRecibo = 0;
+
 void PrepararRecibo(TAbsDataBase *b)
 {
+    // The items bench_impressao.cpp gave order 1.
+    gItensRecibo = ZelnarBench::Tamanho(100, 10);
     b->ExecuteSQL(nullptr, QStringLiteral("insert into LAYOUT (ID, DESCRICAO, TIPO, QUANT_LINHAS, QUANT_COLUNAS, FONTE, ORDEM) "
                                           "values (3, 'CUPOM', 2, 0, 48, 1, 0)"));
     struct TLinha {
@@ -62,7 +66,8 @@ void BM_LayoutMini100Itens(benchmark::State &state)
         t.start();
         l.Imprimir();
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
-        if (lTamanho < 48 * 100)
+        // Two 48-column lines an item at least.
+        if (gItensRecibo == 0 || lTamanho < 2 * 48 * gItensRecibo)
             state.SkipWithError("the receipt was not laid out");
     }
     TPortaPreviewImpressao::SetPreviewBobina({});

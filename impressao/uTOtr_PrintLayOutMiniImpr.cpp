@@ -276,13 +276,7 @@ void TOtr_PrintLayOutMiniImpr::AbrirConsultas(bool pTexto)
         c.Close();
         FSQLCabecalho = PrintLayOutMiniImprSQL::PedidoCom(lImpressos);
         p.SQL().SetText(FSQLCabecalho);
-        const qint32 lCad = Nulo(lCadastro) ? 0 : lCadastro.AsInteger();
-        p.ParamByName(QStringLiteral("FK_CADASTRO")).SetAsInteger(lCad);
-        p.ParamByName(QStringLiteral("CADASTRO")).SetAsInteger(lCad);
-        p.ParamByName(QStringLiteral("SAIDA")).SetAsInteger(1);
-        p.ParamByName(QStringLiteral("TIPO")).SetAsInteger(8);
-        p.ParamByName(QStringLiteral("StBaixado")).SetAsInteger(2);
-        p.ParamByName(QStringLiteral("StFaturado")).SetAsInteger(4);
+        ParametrosCreditoCliente(p, Nulo(lCadastro) ? 0 : lCadastro.AsInteger());
     }
     p.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
     p.Open();
@@ -290,43 +284,10 @@ void TOtr_PrintLayOutMiniImpr::AbrirConsultas(bool pTexto)
     if (Vazio(qPedido))
         PedidoNaoEncontrado(FPedido);
 
-    const Variant lOrdem = ConsultarValor(FTransaction, QStringLiteral("select ORDEM from LAYOUT where ID = :ID"),
-                                          {{QStringLiteral("ID"), Variant(FLayOut)}});
-    static const char *const kOrdens[] = {" order by PIt.SEQUENCIA", " order by PR.Descricao, PIt.SEQUENCIA",
-                                          " order by PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA",
-                                          " order by PR.ID, PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA"};
-    const int o = Nulo(lOrdem) ? 0 : lOrdem.AsInteger();
-    if (o < 0 || o > 3)
-        throw TExceptionValidacao(QStringLiteral("Ordem dos itens não encontrada!"));
-    TAbsQuery &i = *FConj[qItens].Query;
-    i.SQL().SetText(FSQL[qItens] + QString::fromLatin1(kOrdens[o]));
-    i.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
-    i.Open();
-    FConj[qItens].Dados.Carregar(i);
-
-    const auto lAbrir = [this](TConsulta c, const QList<QPair<QString, Variant>> &pParametros) {
-        TAbsQuery &q = *FConj[c].Query;
-        for (const auto &par : pParametros)
-            q.ParamByName(par.first).SetValue(par.second);
-        q.Open();
-        FConj[c].Dados.Carregar(q);
-    };
-    const Variant lPedido(FPedido);
-    lAbrir(qPagamentos, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("ENTRADA_SAIDA"), Variant(0)},
-                         {QStringLiteral("TIPO"), Variant(1)}});
-    const TAbsField *lCad = FConj[qPedido].Dados.Campo(QStringLiteral("CAD_ID"));
-    lAbrir(qFatura, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("FK_CADASTRO"), Variant(lCad ? lCad->AsInteger() : 0)}});
-    for (TConsulta c : {qCheques, qConvenio, qPreBaixa, qValePresente})
-        lAbrir(c, {{QStringLiteral("PEDIDO"), lPedido}});
-
-    FOrdem.clear();
-    TAbsQuery q(FTransaction);
-    q.SQL().SetText(QStringLiteral("Select * from LAYOUT_ORDEM\rWhere FK_LAYOUT = :LAYOUT\rOrder By Ordem"));
-    q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(FLayOut);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        FOrdem << q.FieldByName(QStringLiteral("SECAO")).AsInteger();
-    q.Close();
+    AbrirConjuntosDoPedido(FTransaction, FLayOut, FPedido, FSQL[qItens], FConj[qPedido].Dados, FConj[qItens],
+                           FConj[qPagamentos], FConj[qFatura],
+                           {&FConj[qCheques], &FConj[qConvenio], &FConj[qPreBaixa], &FConj[qValePresente]});
+    FOrdem = SecoesDoLayoutOrdem(FTransaction, FLayOut);
 }
 
 void TOtr_PrintLayOutMiniImpr::PrepararImpressora(bool pAbrir, bool pNovaPagina, TPrinterModeloTipo pTipo, int pCopias)

@@ -215,17 +215,7 @@ void TOtr_PrintLayOutPedido::ImprimirCopia(bool pPrimeira, bool)
     const Variant lCadastro = ConsultarValor(FTransaction, QStringLiteral("select FK_CADASTRO from PEDIDO where ID = :ID"),
                                         {{QStringLiteral("ID"), Variant(FPedido)}});
     AbrirConsultas(Nulo(lCadastro) ? 0 : lCadastro.AsInteger());
-    FOrdem.clear();
-    {
-        TAbsQuery q(FTransaction);
-        q.SQL().SetText(QStringLiteral("Select * from LAYOUT_ORDEM\rWhere FK_LAYOUT = :LAYOUT\rOrder By Ordem"));
-        q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(FLayOut);
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            FOrdem << qMakePair(q.FieldByName(QStringLiteral("SECAO")).AsInteger(),
-                                q.FieldByName(QStringLiteral("ORDEM")).AsInteger());
-        q.Close();
-    }
+    FOrdem = SecoesDoLayoutOrdem(FTransaction, FLayOut);
     if (pPrimeira) {
         FRDPrint->SetTitulodoRelatorio(QStringLiteral("Impressão de Pedido"));
         FDocumentoAberto = true;
@@ -245,44 +235,14 @@ void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
 {
     TAbsQuery &p = *FConj[qPedido].Query;
     p.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
-    p.ParamByName(QStringLiteral("FK_CADASTRO")).SetAsInteger(pCadastro);
-    p.ParamByName(QStringLiteral("SAIDA")).SetAsInteger(1);
-    p.ParamByName(QStringLiteral("TIPO")).SetAsInteger(8);
-    p.ParamByName(QStringLiteral("CADASTRO")).SetAsInteger(pCadastro);
-    p.ParamByName(QStringLiteral("StBaixado")).SetAsInteger(2);
-    p.ParamByName(QStringLiteral("StFaturado")).SetAsInteger(4);
+    ParametrosCreditoCliente(p, pCadastro);
     p.Open();
     FConj[qPedido].Dados.Carregar(p);
     if (FConj[qPedido].Dados.Vazio())
         throw TExceptionValidacao(QStringLiteral("O Pedido, com ID :") + QString::number(FPedido) +
                                   QStringLiteral(", não foi encontrado para impressão !"));
-    const Variant lOrdem = ConsultarValor(FTransaction, QStringLiteral("select ORDEM from LAYOUT where ID = :ID"),
-                                     {{QStringLiteral("ID"), Variant(FLayOut)}});
-    static const char *const kOrdens[] = {"order by PIt.SEQUENCIA", "order by PR.Descricao, PIt.SEQUENCIA",
-                                          "order by PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA",
-                                          "order by PR.ID, PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA"};
-    const int o = Nulo(lOrdem) ? 0 : lOrdem.AsInteger();
-    if (o < 0 || o > 3)
-        throw TExceptionValidacao(QStringLiteral("Ordem dos itens não encontrada!"));
-    TAbsQuery &i = *FConj[qItens].Query;
-    i.SQL().SetText(FSQL[qItens] + QLatin1Char('\r') + QString::fromLatin1(kOrdens[o]));
-    i.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
-    i.Open();
-    FConj[qItens].Dados.Carregar(i);
-    const auto lAbrir = [this](TConsulta c, const QList<QPair<QString, Variant>> &pParametros) {
-        TAbsQuery &q = *FConj[c].Query;
-        for (const auto &par : pParametros)
-            q.ParamByName(par.first).SetValue(par.second);
-        q.Open();
-        FConj[c].Dados.Carregar(q);
-    };
-    const Variant lPedido(FPedido);
-    lAbrir(qPagamentos, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("ENTRADA_SAIDA"), Variant(0)},
-                         {QStringLiteral("TIPO"), Variant(1)}});
-    const TAbsField *lCad = FConj[qPedido].Dados.Campo(QStringLiteral("CAD_ID"));
-    lAbrir(qFatura, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("FK_CADASTRO"), Variant(lCad ? lCad->AsInteger() : 0)}});
-    for (TConsulta c : {qCheques, qConvenio, qPreBaixa, qDevolucao, qDevolucaoItens})
-        lAbrir(c, {{QStringLiteral("PEDIDO"), lPedido}});
+    AbrirConjuntosDoPedido(FTransaction, FLayOut, FPedido, FSQL[qItens], FConj[qPedido].Dados, FConj[qItens],
+                           FConj[qPagamentos], FConj[qFatura], {&FConj[qCheques], &FConj[qConvenio], &FConj[qPreBaixa], &FConj[qDevolucao], &FConj[qDevolucaoItens]});
 }
 
 void TOtr_PrintLayOutPedido::FecharConsultas()
@@ -314,8 +274,8 @@ void TOtr_PrintLayOutPedido::Corpo()
         }
     };
     if (FOrdem.size() == 10) {
-        for (const auto &o : FOrdem)
-            lSecao(o.first);
+        for (int o : FOrdem)
+            lSecao(o);
         return;
     }
     for (int s : {2, 8, 1, 17, 11, 5, 23, 46})

@@ -89,5 +89,5 @@ private:
     qint32 FNroVias = 1;
     int FBuildBD = 0;
     bool FDocumentoAberto = false;
-    QList<QPair<int, int>> FOrdem;  // LAYOUT_ORDEM rows: section, order
+    QList<int> FOrdem;  // LAYOUT_ORDEM sections, in their order
 };

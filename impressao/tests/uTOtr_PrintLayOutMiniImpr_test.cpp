@@ -439,3 +439,36 @@ TEST_F(LayoutMini, PelaPortaDaTelaDePedidos)
 }
 
 }  // namespace
+
+namespace {
+
+class NovaBaseRecibo : public BaseComReferencia {};
+
+// A new installation prints receipts at once: its receipt layout places the order, the totals and a footer.
+TEST_F(NovaBaseRecibo, TemUmLayoutDeReciboQueImprime)
+{
+    const Variant lLayout = Valor(QStringLiteral("select ID from LAYOUT where TIPO = 2"));
+    ASSERT_FALSE(lLayout.IsNull());
+    Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS, FISICA_JURIDICA, CNPJ_CPF) "
+                            "values (9031, 'CLIENTE DO RECIBO', 'S', 1, 'F', '12345678909')"));
+    Executar(QStringLiteral("insert into PRODUTO (ID, DESCRICAO, TIPO) values (9101, 'NOTEBOOK', 0)"));
+    Executar(QStringLiteral("insert into PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, NRO_PEDIDO, STATUS, TOTAL_PRODUTO, "
+                            "TOTAL_PEDIDO) values (601, 1, 9031, (select first 1 ID from TIPO_PEDIDO where TIPO = 0), '000601', "
+                            "0, 50, 50)"));
+    Executar(QStringLiteral("insert into PEDIDO_ITEM (ID, FK_PEDIDO, SEQUENCIA, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO) "
+                            "values (1, 601, 1, 9101, 2, 25)"));
+    ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
+    QString t;
+    {
+        TOtr_PrintLayOutMiniImpr l(nullptr, true);
+        l.SetLayOut(lLayout.AsInteger());
+        l.SetPedido(601);
+        t = l.ImprimirTexto();
+    }
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    for (const char *s : {"EMPRESA", "PEDIDO:", "000601", "NOTEBOOK", "SUBTOTAL :", "50,00", "TOTAL :",
+                          "CLIENTE: CLIENTE DO RECIBO", "CPF/CNPJ: 12345678909", "OBRIGADO PELA PREFERENCIA"})
+        EXPECT_TRUE(t.contains(QString::fromLatin1(s))) << s << "\n" << t.toStdString();
+}
+
+}  // namespace
