@@ -69,6 +69,18 @@ void PrepararBase(TAbsDataBase *b)
 
 }  // namespace
 
+void InserirItensLayout(TAbsDataBase *b, int pLayOut, const TLinhaLayoutBench *pLinhas, int pQuantidade)
+{
+    for (int i = 0; i < pQuantidade; ++i) {
+        const TLinhaLayoutBench &l = pLinhas[i];
+        b->ExecuteSQL(nullptr,
+                      QStringLiteral("insert into LAYOUT_ITEM (ID, FK_LAYOUT, SECAO, IMPRIME, LINHA, COLUNA, TIPOCAMPO, CAMPO, "
+                                     "TAMANHO_MAXIMO, FONTE, OPCAO) values (gen_id(GEN_LAYOUT_ITEM, 1), ?, ?, 'S', ?, ?, ?, ?, ?, 1, ?)"),
+                      {Variant(pLayOut), Variant(l.Secao), Variant(l.Linha), Variant(l.Coluna), Variant(l.Tipo),
+                       Variant(QString::fromLatin1(l.Campo)), Variant(l.Tamanho), Variant(l.Opcao)});
+    }
+}
+
 TAbsDataBase *BaseImpressao()
 {
     return BenchPrograma::Base(QStringLiteral("impressao.fdb"), PrepararBase);

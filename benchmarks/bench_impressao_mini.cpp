@@ -18,12 +18,7 @@ void PrepararRecibo(TAbsDataBase *b)
     gItensRecibo = ZelnarBench::Tamanho(100, 10);
     b->ExecuteSQL(nullptr, QStringLiteral("insert into LAYOUT (ID, DESCRICAO, TIPO, QUANT_LINHAS, QUANT_COLUNAS, FONTE, ORDEM) "
                                           "values (3, 'CUPOM', 2, 0, 48, 1, 0)"));
-    struct TLinha {
-        int Secao, Linha, Coluna, Tipo;
-        const char *Campo;
-        int Tamanho, Opcao;
-    };
-    const TLinha kLinhas[] = {
+    const TLinhaLayoutBench kLinhas[] = {
         {0, 1, 1, 1, "EMP_RAZAO_SOCIAL", 48, 12},     {0, 2, 1, 0, "PEDIDO:", 7, 0},
         {0, 2, 9, 1, "NRO_PEDIDO", 10, 0},             {0, 2, 30, 4, "", 10, 0},
         {7, 1, 1, 0, "CODIGO DESCRICAO", 48, 0},       {2, 1, 1, 1, "PRODUTO_CODIGO", 6, 0},
@@ -33,12 +28,7 @@ void PrepararRecibo(TAbsDataBase *b)
         {8, 1, 35, 1, "PAGAMENTO_VALOR", 14, 3},       {12, 1, 1, 1, "CAD_RAZAO_SOCIAL", 48, 0},
         {5, 1, 1, 0, "OBRIGADO PELA PREFERENCIA", 48, 12},
     };
-    for (const TLinha &l : kLinhas)
-        b->ExecuteSQL(nullptr,
-                      QStringLiteral("insert into LAYOUT_ITEM (ID, FK_LAYOUT, SECAO, IMPRIME, LINHA, COLUNA, TIPOCAMPO, CAMPO, "
-                                     "TAMANHO_MAXIMO, FONTE, OPCAO) values (gen_id(GEN_LAYOUT_ITEM, 1), 3, ?, 'S', ?, ?, ?, ?, ?, 1, ?)"),
-                      {Variant(l.Secao), Variant(l.Linha), Variant(l.Coluna), Variant(l.Tipo),
-                       Variant(QString::fromLatin1(l.Campo)), Variant(l.Tamanho), Variant(l.Opcao)});
+    InserirItensLayout(b, 3, kLinhas, int(sizeof(kLinhas) / sizeof(kLinhas[0])));
 }
 
 void BM_LayoutMini100Itens(benchmark::State &state)

@@ -200,3 +200,9 @@ void ParametrosCreditoCliente(TAbsQuery &p, qint32 pCadastro)
     p.ParamByName(QStringLiteral("StBaixado")).SetAsInteger(2);
     p.ParamByName(QStringLiteral("StFaturado")).SetAsInteger(4);
 }
+
+void PedidoNaoEncontrado(qint32 pPedido)
+{
+    throw TExceptionValidacao(QStringLiteral("O Pedido, com ID :") + QString::number(pPedido) +
+                              QStringLiteral(", não foi encontrado para impressão !"));
+}

@@ -22,6 +22,9 @@ QList<TItemLayout> LerItensSecao(TAbsTransaction *pTransacao, qint32 pLayOut, in
 // The first column of the first row of pSQL, null without a row, in pTransacao as it stands.
 Variant ConsultarValor(TAbsTransaction *pTransacao, const QString &pSQL, const QList<QPair<QString, Variant>> &pParametros);
 
+// "O Pedido, com ID :…, não foi encontrado para impressão !"
+[[noreturn]] void PedidoNaoEncontrado(qint32 pPedido);
+
 // An order type's kind (TIPO of its TIPO_PEDIDO), or null when no such order exists; read in a
 // transaction of its own on pTransacao.
 Variant TipoDoPedido(TAbsTransaction *pTransacao, qint32 pPedido);

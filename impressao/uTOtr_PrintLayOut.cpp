@@ -78,6 +78,21 @@ TOtr_PrintLayOut::TOtr_PrintLayOut(TComponent *AOwner, bool pOutType) : TCompone
 
 TOtr_PrintLayOut::~TOtr_PrintLayOut() = default;
 
+void TOtr_PrintLayOut::ComPDF(const QString &pPath, const std::function<void()> &pImprimir)
+{
+    FPDFGerar = true;
+    FPDFPathArquivo = pPath;
+    try {
+        pImprimir();
+    } catch (...) {
+        FPDFGerar = false;
+        FPDFPathArquivo.clear();
+        throw;
+    }
+    FPDFGerar = false;
+    FPDFPathArquivo.clear();
+}
+
 void TOtr_PrintLayOut::SetOutType(bool pEnabled)
 {
     FRDPrint = T_PrinterFactory::getPrinter(

@@ -98,6 +98,9 @@ protected:
     bool ImprimirTotaisPedido(TAbsTransaction *pTransacao, int &pLinha, const TDadosLayout &pCabecalho,
                               TDadosLayout &pPagamentos, const QString &pSQLTroco,
                               const std::function<void()> &pAvancar, bool pLinhaCartao);
+    // pImprimir as a run that ends in the PDF file pPath instead of a printer (FPDFGerar, FPDFPathArquivo
+    // set for its length, also when it fails).
+    void ComPDF(const QString &pPath, const std::function<void()> &pImprimir);
     // The page-length test: true when the line is on the page.
     bool NaPagina(int pLinha) const;
     // The piece through Imp, or through ImpF when its font differs from the page's.
@@ -110,4 +113,6 @@ protected:
     TLayOutFonteSize FFontePadrao = LyFtSz_S10cpp;
     QString FImpressora;
     int FTempLinha = 0;
+    bool FPDFGerar = false;
+    QString FPDFPathArquivo;
 };

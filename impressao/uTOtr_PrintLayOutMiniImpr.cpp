@@ -19,12 +19,6 @@ namespace {
 
 bool Nulo(const Variant &v) { return v.IsNull() || v.IsEmpty(); }
 
-[[noreturn]] void PedidoNaoEncontrado(qint32 pPedido)
-{
-    throw TExceptionValidacao(QStringLiteral("O Pedido, com ID :") + QString::number(pPedido) +
-                              QStringLiteral(", não foi encontrado para impressão !"));
-}
-
 }  // namespace
 
 TOtr_PrintLayOutMiniImpr::TOtr_PrintLayOutMiniImpr(TComponent *AOwner, bool pOutType, TAbsTransaction *pTransacao)
@@ -48,8 +42,6 @@ TOtr_PrintLayOutMiniImpr::TOtr_PrintLayOutMiniImpr(TComponent *AOwner, bool pOut
     FSQL[qValePresente] = PrintLayOutMiniImprSQL::ValePresente();
     PrepararConjuntos(FTransaction, QStringList(std::begin(FSQL), std::end(FSQL)), FConj);
     FRecalcular = true;
-    FPDFGerar = false;
-    FPDFPathArquivo.clear();
     LimpaFiltro();
     FBuildBD = TOtr_PedidoRecalculoFiscalBaseFactory::getBuildBD(FTransaction->AbsDataBase());
 }
@@ -178,32 +170,14 @@ void TOtr_PrintLayOutMiniImpr::Imprimir(const QList<qint32> &pPedidosId)
     Executar(pPedidosId, true);
 }
 
-void TOtr_PrintLayOutMiniImpr::ComPDF(const QString &pPath, const QList<qint32> *pPedidos)
-{
-    FPDFGerar = true;
-    FPDFPathArquivo = pPath;
-    try {
-        if (pPedidos)
-            Imprimir(*pPedidos);
-        else
-            Imprimir();
-    } catch (...) {
-        FPDFGerar = false;
-        FPDFPathArquivo.clear();
-        throw;
-    }
-    FPDFGerar = false;
-    FPDFPathArquivo.clear();
-}
-
 void TOtr_PrintLayOutMiniImpr::ImprimirPDF(const QString &pPath)
 {
-    ComPDF(pPath, nullptr);
+    ComPDF(pPath, [this] { Imprimir(); });
 }
 
 void TOtr_PrintLayOutMiniImpr::ImprimirPDF(const QString &pPath, const QList<qint32> &pPedidosId)
 {
-    ComPDF(pPath, &pPedidosId);
+    ComPDF(pPath, [this, &pPedidosId] { Imprimir(pPedidosId); });
 }
 
 void TOtr_PrintLayOutMiniImpr::VerificarLayout()
@@ -249,12 +223,18 @@ void TOtr_PrintLayOutMiniImpr::Executar(const QList<qint32> &pPedidos, bool pLis
         }
         FTransaction->Commit();
     } catch (...) {
-        FecharConjuntos(FConj, kConsultas);
-        FTransaction->Rollback();
-        LimpaFiltro();
-        FOrdem.clear();
+        Desfazer();
         throw;
     }
+    LimpaFiltro();
+    FOrdem.clear();
+}
+
+void TOtr_PrintLayOutMiniImpr::Desfazer()
+{
+    FecharConjuntos(FConj, kConsultas);
+    if (FTransaction->InTransaction())
+        FTransaction->Rollback();
     LimpaFiltro();
     FOrdem.clear();
 }
@@ -363,11 +343,7 @@ QString TOtr_PrintLayOutMiniImpr::ImprimirTexto()
     } catch (...) {
         // Lines of a failed rendering would otherwise head the next receipt on this model.
         FRDPrint->Abortar();
-        FecharConjuntos(FConj, kConsultas);
-        if (FTransaction->InTransaction())
-            FTransaction->Rollback();
-        LimpaFiltro();
-        FOrdem.clear();
+        Desfazer();
         throw;
     }
     LimpaFiltro();

@@ -67,7 +67,6 @@ private:
     enum TConsulta { qPedido, qItens, qPagamentos, qFatura, qCheques, qConvenio, qPreBaixa, qValePresente, kConsultas };
 
     void Executar(const QList<qint32> &pPedidos, bool pLista);
-    void ComPDF(const QString &pPath, const QList<qint32> *pPedidos);
     // The fiscal recalculation of an order: false when no such order exists.
     bool Recalcular(qint32 pPedido, bool pForcar);
     void VerificarLayout();
@@ -75,6 +74,8 @@ private:
     void PrepararImpressora(bool pAbrir, bool pNovaPagina, TPrinterModeloTipo pTipo, int pCopias);
     void Corpo();
     void Encerrar(bool pContarVia);
+    // A failed run: its queries closed, its transaction rolled back, the filter cleared.
+    void Desfazer();
     void AplicarTipo(TPrinterModeloTipo pTipo);
 
     const TAbsField *LocalizarCampo(const QString &pNome) const;
@@ -97,8 +98,6 @@ private:
     qint32 FNroVias = 1;
     bool FCancelUser = false;
     bool FRecalcular = true;
-    bool FPDFGerar = false;
-    QString FPDFPathArquivo;
     Variant fRDPrintImpressora;
     TPrinterModeloTipo FTipoImpressora = TPrinterModeloTipo::Bobina;
     bool FDocumentoAberto = false;

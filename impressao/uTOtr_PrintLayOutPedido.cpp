@@ -106,21 +106,6 @@ void TOtr_PrintLayOutPedido::Imprimir(const QList<qint32> &pPedidosId)
     Executar(pPedidosId, true);
 }
 
-void TOtr_PrintLayOutPedido::ComPDF(const QString &pPath, const std::function<void()> &pImprimir)
-{
-    FPDFGerar = true;
-    FPDFPathArquivo = pPath;
-    try {
-        pImprimir();
-    } catch (...) {
-        FPDFGerar = false;
-        FPDFPathArquivo.clear();
-        throw;
-    }
-    FPDFGerar = false;
-    FPDFPathArquivo.clear();
-}
-
 void TOtr_PrintLayOutPedido::ImprimirPDF(const QString &pPath)
 {
     ComPDF(pPath, [this] { Imprimir(); });
@@ -239,8 +224,7 @@ void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
     p.Open();
     FConj[qPedido].Dados.Carregar(p);
     if (FConj[qPedido].Dados.Vazio())
-        throw TExceptionValidacao(QStringLiteral("O Pedido, com ID :") + QString::number(FPedido) +
-                                  QStringLiteral(", não foi encontrado para impressão !"));
+        PedidoNaoEncontrado(FPedido);
     AbrirConjuntosDoPedido(FTransaction, FLayOut, FPedido, FSQL[qItens], FConj[qPedido].Dados, FConj[qItens],
                            FConj[qPagamentos], FConj[qFatura], {&FConj[qCheques], &FConj[qConvenio], &FConj[qPreBaixa], &FConj[qDevolucao], &FConj[qDevolucaoItens]});
 }

@@ -2,6 +2,8 @@
 
 namespace {
 using PrintLayOutSQL::Endereco;
+using PrintLayOutSQL::ColunasEmpresaETotais;
+using PrintLayOutSQL::ColunasOrdemServico;
 using PrintLayOutSQL::ItemLiquido;
 using PrintLayOutSQL::JuncoesItens;
 using PrintLayOutSQL::JuncoesPedido;
@@ -55,6 +57,48 @@ QString PrintLayOutSQL::JuncoesPedido()
         "  left join CADASTRO_FISCAL CF on CF.ID = (select first 1 X.ID from CADASTRO_FISCAL X where X.FK_CADASTRO = EMP.ID order by X.ID)\r");
 }
 
+QString PrintLayOutSQL::ColunasEmpresaETotais()
+{
+    QString s = QStringLiteral(
+        "  EMP.ID as EMP_ID, EMP.FANTASIA as EMP_FANTASIA, EMP.RAZAO_SOCIAL as EMP_RAZAO_SOCIAL, EMP.CNPJ_CPF as EMP_CNPJ, EMP.INSCRICAO_RG as EMP_IE,\r");
+    s += Endereco("EE", "EMP_", false);
+    s += QStringLiteral("  PED.FK_TRANSPORTADORA, TRANS.RAZAO_SOCIAL as TRANS_RAZAO_SOCIAL, TRANS.CNPJ_CPF as TRANS_CNPJ, TRANS.INSCRICAO_RG as TRANS_IE,\r");
+    s += Endereco("TE", "TRANS_", false);
+    s += QStringLiteral(
+        "  VEND.ID as VENDEDOR_ID, VEND.RAZAO_SOCIAL as VENDEDOR_RAZAO_SOCIAL, VEND.FANTASIA as VENDEDOR_FANTASIA,\r"
+        "  PED.FK_VENDEDOR_EXTERNO as VENDEDOR_EXTERNO_ID, VEXT.FANTASIA as VENDEDOR_EXTERNO_FANTASIA,\r"
+        "  (select first 1 NF.NRO_NOTA from NOTA_FISCAL NF where NF.FK_PEDIDO = PED.ID order by NF.ID) as NRO_NOTA_FISCAL,\r"
+        "  PED.NRO_FICHA, PED.DATA_EMISSAO, PED.DATA_PREVISAO, PED.DATA_SAIDA_ENTRADA, PED.TOTAL_PRODUTO, PED.TOTAL_DESCONTO,\r"
+        "  PED.TOTAL_ACRESCIMO, PED.TOTAL_IPI, PED.TOTAL_PEDIDO, PED.NRO_PEDIDO, PED.OBSERVACAO, PED.TOTAL_SUBS_TRIB_BASE,\r"
+        "  PED.TOTAL_SUBS_TRIB_VALOR, PED.TOTAL_FCP_BASE, PED.TOTAL_FCP_VALOR, PED.TOTAL_FCP_ST_BASE, PED.TOTAL_FCP_ST_VALOR,\r"
+        "  PED.ESPECIE, PED.QUANTIDADE_VOLUME, PED.TOTAL_FRETE,\r"
+        "  coalesce(PED.PEDIDO_NRO_VIAS, 0) || 'a. VIA' as PED_NRO_VIAS,\r");
+    return s;
+}
+
+QString PrintLayOutSQL::ColunasOrdemServico()
+{
+    return QStringLiteral(
+        "  POS.MARCA as ORDEM_MARCA, POS.MODELO as ORDEM_MODELO, POS.NRO_SERIE as ORDEM_NRO_SERIE, POS.NRO_PATRIMONIO as ORDEM_NRO_PATRIMONIO,\r"
+        "  cast(substring(POS.ACESSORIO from 1 for 1000) as varchar(1000)) as ORDEM_ACESSORIO,\r"
+        "  cast(substring(POS.SINTOMAS from 1 for 1000) as varchar(1000)) as ORDEM_SINTOMAS,\r"
+        "  cast(substring(POS.OBSERVACAO from 1 for 1000) as varchar(1000)) as ORDEM_OBSERVACAO,\r"
+        "  cast(substring(POS.LAUDO_TECNICO from 1 for 1000) as varchar(1000)) as ORDEM_LAUDO_TECNICO,\r"
+        "  OS.OS_NRO as NOVA_OS_NUMERO, OS.SEU_NRO_OS as NOVA_OS_SEU_NUMERO, OS.CONTATO as NOVA_OS_CONTATO,\r"
+        "  cast(OS.DATA_HORA_ENTRADA as date) as NOVA_OS_DATA_ENTRADA, cast(OS.DATA_HORA_PREVISTA as date) as NOVA_OS_DATA_PREVISTA,\r"
+        "  OS.TOTAL_PRODUTO as NOVA_OS_TOTAL_PRODUTO, OS.TOTAL_SERVICO as NOVA_OS_TOTAL_SERVICO, OS.TOTAL_DESCONTO as NOVA_OS_TOTAL_DESCONTO,\r"
+        "  OS.TOTAL_ACRESCIMO as NOVA_OS_TOTAL_ACRESCIMO, OS.TOTAL_OS as NOVA_OS_TOTAL,\r"
+        "  cast(substring(OS.PROBLEMA_RELATADO from 1 for 1000) as varchar(1000)) as NOVA_OS_PROBLEMA,\r"
+        "  cast(substring(OS.OBSERVACAO from 1 for 1000) as varchar(1000)) as NOVA_OS_OBSERVACAO,\r"
+        "  (select list(trim(cast(substring(OSA.PARECER_TECNICO from 1 for 1000) as varchar(1000))), ascii_char(13) || ascii_char(10))\r"
+        "      from (select A.PARECER_TECNICO from OS_ANALISE A where A.FK_OS = OS.ID order by A.ID) OSA) as NOVA_OS_ANALISE,\r"
+        "  OSE.DESCRICAO as NOVA_OS_EQUIPAMENTO_DESCRICAO, OSE.AUTO_PLACA as NOVA_OS_AUTOMOVEL_PLACA, OSE.AUTO_CHASSI as NOVA_OS_AUTOMOVEL_CHASSI,\r"
+        "  OSE.AUTO_ANO as NOVA_OS_AUTOMOVEL_ANO, OSE.AUTO_COR as NOVA_OS_AUTOMOVEL_COR,\r"
+        "  OSMT.DESCRICAO as NOVA_OS_AUTOMOVEL_MONTADORA, OSMD.DESCRICAO as NOVA_OS_AUTOMOVEL_MODELO,\r"
+        "  OSE.ELETRO_NUMERO_SERIE as NOVA_OS_ELETRO_NUMERO_SERIE, OSE.ELETRO_MARCA as NOVA_OS_ELETRO_MARCA, OSE.ELETRO_MODELO as NOVA_OS_ELETRO_MODELO,\r"
+        "  MESA.NRO_MESA,\r");
+}
+
 QString PrintLayOutSQL::ItemLiquido()
 {
     // The net value of an item; from 2027 (the server's year) the reform's taxes are in it.
@@ -91,41 +135,14 @@ QString PrintLayOutPedidoSQL::Pedido()
     s += Endereco("CEE", "CAD_ENTREGA_");
     s += Endereco("PEE", "PED_END_ENTREGA_");
     s += QStringLiteral("  PEE.DESCRICAO as PED_END_ENTREGA_DESCRICAO,\r"
-                        "  case when coalesce(PED.PESSOAS_NA_MESA, 0) > 0 then PED.TOTAL_PEDIDO / PED.PESSOAS_NA_MESA else PED.TOTAL_PEDIDO end as TOTAL_POR_PESSOA,\r"
-                        "  EMP.ID as EMP_ID, EMP.FANTASIA as EMP_FANTASIA, EMP.RAZAO_SOCIAL as EMP_RAZAO_SOCIAL, EMP.CNPJ_CPF as EMP_CNPJ, EMP.INSCRICAO_RG as EMP_IE,\r");
-    s += Endereco("EE", "EMP_", false);
-    s += QStringLiteral("  PED.FK_TRANSPORTADORA, TRANS.RAZAO_SOCIAL as TRANS_RAZAO_SOCIAL, TRANS.CNPJ_CPF as TRANS_CNPJ, TRANS.INSCRICAO_RG as TRANS_IE,\r");
-    s += Endereco("TE", "TRANS_", false);
+                        "  case when coalesce(PED.PESSOAS_NA_MESA, 0) > 0 then PED.TOTAL_PEDIDO / PED.PESSOAS_NA_MESA else PED.TOTAL_PEDIDO end as TOTAL_POR_PESSOA,\r");
+    s += ColunasEmpresaETotais();
     s += QStringLiteral(
-        "  VEND.ID as VENDEDOR_ID, VEND.RAZAO_SOCIAL as VENDEDOR_RAZAO_SOCIAL, VEND.FANTASIA as VENDEDOR_FANTASIA,\r"
-        "  PED.FK_VENDEDOR_EXTERNO as VENDEDOR_EXTERNO_ID, VEXT.FANTASIA as VENDEDOR_EXTERNO_FANTASIA,\r"
-        "  (select first 1 NF.NRO_NOTA from NOTA_FISCAL NF where NF.FK_PEDIDO = PED.ID order by NF.ID) as NRO_NOTA_FISCAL,\r"
         "  (select count(*) from PEDIDO_ITEM PI2 inner join PRODUTO P2 on P2.ID = PI2.FK_PRODUTO where PI2.FK_PEDIDO = PED.ID) as QUANTIDADE_ITENS,\r"
-        "  PED.DATA_EMISSAO, PED.NRO_FICHA, PED.DATA_PREVISAO, PED.DATA_SAIDA_ENTRADA, PED.TOTAL_PRODUTO, PED.TOTAL_DESCONTO,\r"
-        "  PED.TOTAL_ACRESCIMO, PED.TOTAL_IPI, PED.TOTAL_PEDIDO, PED.NRO_PEDIDO, PED.OBSERVACAO, PED.TOTAL_SUBS_TRIB_BASE,\r"
-        "  PED.TOTAL_SUBS_TRIB_VALOR, PED.TOTAL_FCP_BASE, PED.TOTAL_FCP_VALOR, PED.TOTAL_FCP_ST_BASE, PED.TOTAL_FCP_ST_VALOR,\r"
-        "  PED.ESPECIE, PED.QUANTIDADE_VOLUME, PED.TOTAL_FRETE,\r"
-        "  coalesce(PED.PEDIDO_NRO_VIAS, 0) || 'a. VIA' as PED_NRO_VIAS,\r"
         "  (select max(cast(P3.DATA_SAIDA_ENTRADA as date)) from PEDIDO P3 where P3.FK_CADASTRO = PED.FK_CADASTRO and P3.ID <> PED.ID) as PED_DATA_ULTIMA_COMPRA,\r"
-        "  (select count(*) from PEDIDO P4 where P4.DATA_SAIDA_ENTRADA = PED.DATA_SAIDA_ENTRADA and P4.ID < PED.ID) as PED_NRO_DIA,\r"
-        "  POS.MARCA as ORDEM_MARCA, POS.MODELO as ORDEM_MODELO, POS.NRO_SERIE as ORDEM_NRO_SERIE, POS.NRO_PATRIMONIO as ORDEM_NRO_PATRIMONIO,\r"
-        "  cast(substring(POS.ACESSORIO from 1 for 1000) as varchar(1000)) as ORDEM_ACESSORIO,\r"
-        "  cast(substring(POS.SINTOMAS from 1 for 1000) as varchar(1000)) as ORDEM_SINTOMAS,\r"
-        "  cast(substring(POS.OBSERVACAO from 1 for 1000) as varchar(1000)) as ORDEM_OBSERVACAO,\r"
-        "  cast(substring(POS.LAUDO_TECNICO from 1 for 1000) as varchar(1000)) as ORDEM_LAUDO_TECNICO,\r"
-        "  OS.OS_NRO as NOVA_OS_NUMERO, OS.SEU_NRO_OS as NOVA_OS_SEU_NUMERO, OS.CONTATO as NOVA_OS_CONTATO,\r"
-        "  cast(OS.DATA_HORA_ENTRADA as date) as NOVA_OS_DATA_ENTRADA, cast(OS.DATA_HORA_PREVISTA as date) as NOVA_OS_DATA_PREVISTA,\r"
-        "  OS.TOTAL_PRODUTO as NOVA_OS_TOTAL_PRODUTO, OS.TOTAL_SERVICO as NOVA_OS_TOTAL_SERVICO, OS.TOTAL_DESCONTO as NOVA_OS_TOTAL_DESCONTO,\r"
-        "  OS.TOTAL_ACRESCIMO as NOVA_OS_TOTAL_ACRESCIMO, OS.TOTAL_OS as NOVA_OS_TOTAL,\r"
-        "  cast(substring(OS.PROBLEMA_RELATADO from 1 for 1000) as varchar(1000)) as NOVA_OS_PROBLEMA,\r"
-        "  cast(substring(OS.OBSERVACAO from 1 for 1000) as varchar(1000)) as NOVA_OS_OBSERVACAO,\r"
-        "  (select list(trim(cast(substring(OSA.PARECER_TECNICO from 1 for 1000) as varchar(1000))), ascii_char(13) || ascii_char(10))\r"
-        "      from (select A.PARECER_TECNICO from OS_ANALISE A where A.FK_OS = OS.ID order by A.ID) OSA) as NOVA_OS_ANALISE,\r"
-        "  OSE.DESCRICAO as NOVA_OS_EQUIPAMENTO_DESCRICAO, OSE.AUTO_PLACA as NOVA_OS_AUTOMOVEL_PLACA, OSE.AUTO_CHASSI as NOVA_OS_AUTOMOVEL_CHASSI,\r"
-        "  OSE.AUTO_ANO as NOVA_OS_AUTOMOVEL_ANO, OSE.AUTO_COR as NOVA_OS_AUTOMOVEL_COR,\r"
-        "  OSMT.DESCRICAO as NOVA_OS_AUTOMOVEL_MONTADORA, OSMD.DESCRICAO as NOVA_OS_AUTOMOVEL_MODELO,\r"
-        "  OSE.ELETRO_NUMERO_SERIE as NOVA_OS_ELETRO_NUMERO_SERIE, OSE.ELETRO_MARCA as NOVA_OS_ELETRO_MARCA, OSE.ELETRO_MODELO as NOVA_OS_ELETRO_MODELO,\r"
-        "  MESA.NRO_MESA,\r"
+        "  (select count(*) from PEDIDO P4 where P4.DATA_SAIDA_ENTRADA = PED.DATA_SAIDA_ENTRADA and P4.ID < PED.ID) as PED_NRO_DIA,\r");
+    s += ColunasOrdemServico();
+    s += QStringLiteral(
         "  (select IMP.TOTAL_VALOR_IMPOSTO from SP_GET_PEDIDO_CALCULO_IMPOSTO(PED.ID, CF.FK_PRODUTO_FISCAL_GRUPO) IMP) as TOTAL_APROX_IMPOSTOS,\r"
         "  case when PED.TOTAL_PRODUTO > 0 then PED.TOTAL_DESCONTO * 100 / PED.TOTAL_PRODUTO else 0 end as TOTAL_PERCENTUAL_DESCONTO,\r"
         "  case when PED.TOTAL_PRODUTO > 0 then PED.TOTAL_ACRESCIMO * 100 / PED.TOTAL_PRODUTO else 0 end as TOTAL_PERCENTUAL_ACRESCIMO,\r"
