@@ -195,6 +195,30 @@ TEST_F(LayoutMini, CartaoSemPrazoNaLinhaPropria)
     EXPECT_TRUE(lLinhas.at(k + 2).contains(QStringLiteral("12 -  Cheque")));
 }
 
+TEST_F(LayoutMini, ParcelasDoConvenioNumeradasPeloId)
+{
+    LayoutRecibo();
+    // An agreement party's account for the order: instalments by id 1, 2, 3, due in the opposite order.
+    Executar(QStringLiteral("insert into CONTA (ID, FK_PEDIDO, FK_CADASTRO) values (2, 501, 32)"));
+    for (int i = 1; i <= 3; ++i)
+        Executar(QStringLiteral("insert into CONTA_PARCELA (ID, FK_CONTA, DOCUMENTO, VALOR_PARCELA, DATA_VENCIMENTO) "
+                                "values (%1, 2, 'CV-%1', 10, '2026-0%2-10')")
+                     .arg(10 + i)
+                     .arg(7 - i));
+    R(16, 1, 1, 0, QStringLiteral("S16 CONVENIO"));
+    R(17, 1, 1, 1, QStringLiteral("CONVENIO_DOCUMENTO"), 8);
+    R(17, 1, 10, 0, QStringLiteral("P"), 1);
+    R(17, 1, 11, 1, QStringLiteral("CONVENIO_PARC_NRO"), 1, 1);
+    const QString t = Texto();
+    // By due date: the third instalment first, each with its own number.
+    const qsizetype a = t.indexOf(QStringLiteral("CV-13    P3")), b = t.indexOf(QStringLiteral("CV-12    P2")),
+                    c = t.indexOf(QStringLiteral("CV-11    P1"));
+    EXPECT_GE(a, 0) << t.toStdString();
+    EXPECT_GT(b, a);
+    EXPECT_GT(c, b);
+    EXPECT_TRUE(t.contains(QStringLiteral("S16 CONVENIO")));
+}
+
 TEST_F(LayoutMini, TresViasNumRoloComOContador)
 {
     LayoutRecibo();
