@@ -456,6 +456,7 @@ void TOtr_PrintLayOutMiniImpr::ImprimirSecaoRegistros(int pSecao)
     const QList<TItemLayout> lItens = LerItensSecao(FTransaction, FLayOut, pSecao);
     if (lItens.isEmpty())
         return;
+    // From the first row; the last row stays current for the sections after it, as a walked query does.
     TDadosLayout &d = FConj[c].Dados;
     for (int r = 0; r < d.Quantidade(); ++r) {
         d.Ir(r);
@@ -463,7 +464,6 @@ void TOtr_PrintLayOutMiniImpr::ImprimirSecaoRegistros(int pSecao)
         if (r + 1 < d.Quantidade())
             ++FLinhaAtual;
     }
-    d.Ir(0);
     ++FLinhaAtual;
 }
 
