@@ -12,6 +12,9 @@
 
 #include "EntrarNoLogin.h"
 #include "Exception.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
 #include "NovaPasta.h"
@@ -19,6 +22,21 @@
 #include "TextoDialogo.h"
 #include "ZelnarPrograma.h"
 #include "principal/forms/if_Main.h"
+
+// One statement on the program's database, committed; blobs bound by name.
+inline void GravarNaBase(const QString &pSQL, const QList<QPair<QString, QByteArray>> &pBlobs = {})
+{
+    TAbsTransaction t(TBaseDadosPadrao::BD());
+    t.StartTransaction();
+    {
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        for (const auto &[lNome, lValor] : pBlobs)
+            q.ParamByName(lNome).SetAsBlob(lValor);
+        q.ExecSQL();
+    }
+    t.Commit();
+}
 
 // Clicks the main window's menu rows in order, as the operator would; each row
 // must exist and be enabled. The last screen opened is the active one.
