@@ -1,6 +1,7 @@
 // Text printing: a 100-item order through an 80-column layout into the
 // dot-matrix model's job, and the tag insertion and ESC/POS translation of a
-// 200-line receipt with 100 font changes; the invoice forms in bench_impressao_nota.cpp.
+// 200-line receipt with 100 font changes; the invoice forms in bench_impressao_nota.cpp,
+// the receipt layout in bench_impressao_mini.cpp.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -67,6 +68,18 @@ void PrepararBase(TAbsDataBase *b)
 }
 
 }  // namespace
+
+void InserirItensLayout(TAbsDataBase *b, int pLayOut, const TLinhaLayoutBench *pLinhas, int pQuantidade)
+{
+    for (int i = 0; i < pQuantidade; ++i) {
+        const TLinhaLayoutBench &l = pLinhas[i];
+        b->ExecuteSQL(nullptr,
+                      QStringLiteral("insert into LAYOUT_ITEM (ID, FK_LAYOUT, SECAO, IMPRIME, LINHA, COLUNA, TIPOCAMPO, CAMPO, "
+                                     "TAMANHO_MAXIMO, FONTE, OPCAO) values (gen_id(GEN_LAYOUT_ITEM, 1), ?, ?, 'S', ?, ?, ?, ?, ?, 1, ?)"),
+                      {Variant(pLayOut), Variant(l.Secao), Variant(l.Linha), Variant(l.Coluna), Variant(l.Tipo),
+                       Variant(QString::fromLatin1(l.Campo)), Variant(l.Tamanho), Variant(l.Opcao)});
+    }
+}
 
 TAbsDataBase *BaseImpressao()
 {
@@ -138,5 +151,7 @@ int main(int argc, char **argv)
                                        "escpos_recibo_200_linhas_of_budget_10ms", 10);
         ZelnarBench::FiguraNoOrcamento("layout_nota_50", T("BM_LayoutNota50"), "ms", 2, "layout_nota_50_of_budget_1500ms",
                                        1500);
+        ZelnarBench::FiguraNoOrcamento("layout_mini_100_itens", T("BM_LayoutMini100Itens"), "ms", 2,
+                                       "layout_mini_100_itens_of_budget_150ms", 150);
     });
 }

@@ -33,12 +33,7 @@ void PrepararNotas(TAbsDataBase *b)
                   {Variant(gNotas), Variant(lItens)});
     b->ExecuteSQL(nullptr, QStringLiteral("insert into LAYOUT (ID, DESCRICAO, TIPO, QUANT_LINHAS, QUANT_COLUNAS, FONTE, ORDEM) "
                                           "values (2, 'NOTA', 0, 66, 80, 1, 0)"));
-    struct TLinha {
-        int Secao, Linha, Coluna, Tipo;
-        const char *Campo;
-        int Tamanho, Opcao;
-    };
-    const TLinha kLinhas[] = {
+    const TLinhaLayoutBench kLinhas[] = {
         {0, 2, 60, 1, "NRO_NOTA", 6, 0},          {0, 4, 1, 1, "CAD_RAZAO_SOCIAL", 40, 0},
         {0, 4, 50, 1, "CAD_CNPJ_CPF", 18, 0},     {0, 5, 1, 1, "CAD_ENDERECO", 40, 0},
         {0, 6, 1, 1, "CFOP_TODOS", 20, 0},        {0, 6, 30, 1, "NATUREZA_OPERACAO", 30, 0},
@@ -48,12 +43,7 @@ void PrepararNotas(TAbsDataBase *b)
         {3, 46, 50, 1, "TOTAL_NOTA", 12, 3},      {4, 47, 1, 1, "TRANS_RAZAO_SOCIAL", 30, 0},
         {5, 60, 1, 4, "", 10, 0},
     };
-    for (const TLinha &l : kLinhas)
-        b->ExecuteSQL(nullptr,
-                      QStringLiteral("insert into LAYOUT_ITEM (ID, FK_LAYOUT, SECAO, IMPRIME, LINHA, COLUNA, TIPOCAMPO, CAMPO, "
-                                     "TAMANHO_MAXIMO, FONTE, OPCAO) values (gen_id(GEN_LAYOUT_ITEM, 1), 2, ?, 'S', ?, ?, ?, ?, ?, 1, ?)"),
-                      {Variant(l.Secao), Variant(l.Linha), Variant(l.Coluna), Variant(l.Tipo),
-                       Variant(QString::fromLatin1(l.Campo)), Variant(l.Tamanho), Variant(l.Opcao)});
+    InserirItensLayout(b, 2, kLinhas, int(sizeof(kLinhas) / sizeof(kLinhas[0])));
 }
 
 void BM_LayoutNota50(benchmark::State &state)

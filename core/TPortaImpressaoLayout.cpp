@@ -5,6 +5,7 @@
 namespace {
 TPortaImpressaoLayout::TImprimirLinhas GLinhas;
 TPortaImpressaoLayout::TImprimirPedido GPedido;
+TPortaImpressaoLayout::TImprimirPedido GPedidoMini;
 TPortaImpressaoLayout::TVisualizarLayoutPedido GLayout;
 TPortaImpressaoLayout::TImprimirDinamico GDinamico;
 TPortaImpressaoLayout::TImprimirModelo GModelo;
@@ -17,12 +18,14 @@ TPortaImpressaoLayout::TImprimirModelo GModelo;
 
 void TPortaImpressaoLayout::SetImprimirLinhas(TImprimirLinhas p) { GLinhas = std::move(p); }
 void TPortaImpressaoLayout::SetImprimirPedido(TImprimirPedido p) { GPedido = std::move(p); }
+void TPortaImpressaoLayout::SetImprimirPedidoMini(TImprimirPedido p) { GPedidoMini = std::move(p); }
 void TPortaImpressaoLayout::SetVisualizarLayoutPedido(TVisualizarLayoutPedido p) { GLayout = std::move(p); }
 void TPortaImpressaoLayout::SetImprimirDinamico(TImprimirDinamico p) { GDinamico = std::move(p); }
 void TPortaImpressaoLayout::SetImprimirModelo(TImprimirModelo p) { GModelo = std::move(p); }
 
 bool TPortaImpressaoLayout::TemImprimirLinhas() { return bool(GLinhas); }
 bool TPortaImpressaoLayout::TemImprimirPedido() { return bool(GPedido); }
+bool TPortaImpressaoLayout::TemImprimirPedidoMini() { return bool(GPedidoMini); }
 bool TPortaImpressaoLayout::TemVisualizarLayoutPedido() { return bool(GLayout); }
 bool TPortaImpressaoLayout::TemImprimirDinamico() { return bool(GDinamico); }
 bool TPortaImpressaoLayout::TemImprimirModelo() { return bool(GModelo); }
@@ -60,4 +63,11 @@ void TPortaImpressaoLayout::ImprimirModelo(qint32 pModelo, bool pOrcamento)
     if (!GModelo)
         SemRota();
     GModelo(pModelo, pOrcamento);
+}
+
+void TPortaImpressaoLayout::ImprimirPedidoMini(qint32 pLayout, qint32 pPedido)
+{
+    if (!GPedidoMini)
+        SemRota();
+    GPedidoMini(pLayout, pPedido);
 }

@@ -20,12 +20,14 @@ public:
 
     static void SetImprimirLinhas(TImprimirLinhas p);
     static void SetImprimirPedido(TImprimirPedido p);
+    static void SetImprimirPedidoMini(TImprimirPedido p);
     static void SetVisualizarLayoutPedido(TVisualizarLayoutPedido p);
     static void SetImprimirDinamico(TImprimirDinamico p);
     static void SetImprimirModelo(TImprimirModelo p);
 
     static bool TemImprimirLinhas();
     static bool TemImprimirPedido();
+    static bool TemImprimirPedidoMini();
     static bool TemVisualizarLayoutPedido();
     static bool TemImprimirDinamico();
     static bool TemImprimirModelo();
@@ -34,6 +36,8 @@ public:
     static void ImprimirLinhas(const QString &pTitulo, const QStringList &pLinhas);
     // An order on a text layout of kind order, to the order printer of PESQUISA.INI.
     static void ImprimirPedido(qint32 pLayout, qint32 pPedido);
+    // An order as a receipt on a layout of kind mini printer, to the workstation's receipt printer.
+    static void ImprimirPedidoMini(qint32 pLayout, qint32 pPedido);
     // A layout tried out on a sample sales order, in the preview.
     static void VisualizarLayoutPedido(qint32 pLayout);
     // A dynamic report tried out on a sample sales order, in the report viewer.

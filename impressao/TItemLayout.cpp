@@ -4,6 +4,7 @@
 #include "TAbsDataBase.h"
 #include "TAbsTransaction.h"
 #include "TStringList.h"
+#include "uT_TipoComumException.h"
 
 #include <algorithm>
 
@@ -119,4 +120,89 @@ void FecharConjuntos(TConjuntoLayout *pConjuntos, int pQuantidade)
             pConjuntos[i].Query->Close();
         pConjuntos[i].Dados.Fechar();
     }
+}
+
+Variant TipoDoPedido(TAbsTransaction *pTransacao, qint32 pPedido)
+{
+    TAbsQuery q(pTransacao);
+    pTransacao->StartTransaction();
+    try {
+        q.SQL().SetText(QStringLiteral("select TP.TIPO from PEDIDO Ped inner join TIPO_PEDIDO TP on TP.ID = Ped.FK_TIPO_PEDIDO\r"
+                                       "where Ped.ID = :ID"));
+        q.ParamByName(QStringLiteral("ID")).SetAsInteger(pPedido);
+        q.Open();
+        const Variant r = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
+        q.Close();
+        pTransacao->Commit();
+        return r;
+    } catch (...) {
+        pTransacao->Rollback();
+        throw;
+    }
+}
+
+QString ClausulaOrdemItens(TAbsTransaction *pTransacao, qint32 pLayOut)
+{
+    static const char *const kOrdens[] = {"order by PIt.SEQUENCIA", "order by PR.Descricao, PIt.SEQUENCIA",
+                                          "order by PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA",
+                                          "order by PR.ID, PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA"};
+    const Variant lOrdem = ConsultarValor(pTransacao, QStringLiteral("select ORDEM from LAYOUT where ID = :ID"),
+                                          {{QStringLiteral("ID"), Variant(pLayOut)}});
+    const int o = lOrdem.IsNull() || lOrdem.IsEmpty() ? 0 : lOrdem.AsInteger();
+    if (o < 0 || o > 3)
+        throw TExceptionValidacao(QStringLiteral("Ordem dos itens não encontrada!"));
+    return QLatin1Char('\r') + QString::fromLatin1(kOrdens[o]);
+}
+
+QList<int> SecoesDoLayoutOrdem(TAbsTransaction *pTransacao, qint32 pLayOut)
+{
+    QList<int> r;
+    TAbsQuery q(pTransacao);
+    q.SQL().SetText(QStringLiteral("Select * from LAYOUT_ORDEM\rWhere FK_LAYOUT = :LAYOUT\rOrder By Ordem"));
+    q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(pLayOut);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << q.FieldByName(QStringLiteral("SECAO")).AsInteger();
+    q.Close();
+    return r;
+}
+
+void AbrirConjunto(TConjuntoLayout &pConjunto, const QList<QPair<QString, Variant>> &pParametros)
+{
+    TAbsQuery &q = *pConjunto.Query;
+    for (const auto &p : pParametros)
+        q.ParamByName(p.first).SetValue(p.second);
+    q.Open();
+    pConjunto.Dados.Carregar(q);
+}
+
+void AbrirConjuntosDoPedido(TAbsTransaction *pTransacao, qint32 pLayOut, qint32 pPedido, const QString &pSQLItens,
+                            const TDadosLayout &pCabecalho, TConjuntoLayout &pItens, TConjuntoLayout &pPagamentos,
+                            TConjuntoLayout &pFatura, const QList<TConjuntoLayout *> &pOutros)
+{
+    pItens.Query->SQL().SetText(pSQLItens + ClausulaOrdemItens(pTransacao, pLayOut));
+    const Variant lPedido(pPedido);
+    AbrirConjunto(pItens, {{QStringLiteral("PEDIDO"), lPedido}});
+    AbrirConjunto(pPagamentos, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("ENTRADA_SAIDA"), Variant(0)},
+                                {QStringLiteral("TIPO"), Variant(1)}});
+    const TAbsField *lCad = pCabecalho.Campo(QStringLiteral("CAD_ID"));
+    AbrirConjunto(pFatura, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("FK_CADASTRO"), Variant(lCad ? lCad->AsInteger() : 0)}});
+    for (TConjuntoLayout *c : pOutros)
+        AbrirConjunto(*c, {{QStringLiteral("PEDIDO"), lPedido}});
+}
+
+void ParametrosCreditoCliente(TAbsQuery &p, qint32 pCadastro)
+{
+    p.ParamByName(QStringLiteral("FK_CADASTRO")).SetAsInteger(pCadastro);
+    p.ParamByName(QStringLiteral("CADASTRO")).SetAsInteger(pCadastro);
+    p.ParamByName(QStringLiteral("SAIDA")).SetAsInteger(1);
+    p.ParamByName(QStringLiteral("TIPO")).SetAsInteger(8);
+    p.ParamByName(QStringLiteral("StBaixado")).SetAsInteger(2);
+    p.ParamByName(QStringLiteral("StFaturado")).SetAsInteger(4);
+}
+
+void PedidoNaoEncontrado(qint32 pPedido)
+{
+    throw TExceptionValidacao(QStringLiteral("O Pedido, com ID :") + QString::number(pPedido) +
+                              QStringLiteral(", não foi encontrado para impressão !"));
 }

@@ -78,6 +78,21 @@ TOtr_PrintLayOut::TOtr_PrintLayOut(TComponent *AOwner, bool pOutType) : TCompone
 
 TOtr_PrintLayOut::~TOtr_PrintLayOut() = default;
 
+void TOtr_PrintLayOut::ComPDF(const QString &pPath, const std::function<void()> &pImprimir)
+{
+    FPDFGerar = true;
+    FPDFPathArquivo = pPath;
+    try {
+        pImprimir();
+    } catch (...) {
+        FPDFGerar = false;
+        FPDFPathArquivo.clear();
+        throw;
+    }
+    FPDFGerar = false;
+    FPDFPathArquivo.clear();
+}
+
 void TOtr_PrintLayOut::SetOutType(bool pEnabled)
 {
     FRDPrint = T_PrinterFactory::getPrinter(
@@ -486,4 +501,118 @@ void TOtr_PrintLayOut::ImprimirItemLayout(const TItemLayout &t, int pLinha, cons
     default:
         break;
     }
+}
+
+namespace {
+
+struct TPosicaoTotal {
+    int Coluna = 0, Tamanho = 0;
+    quint8 Fonte = 0, Opcao = 0;
+};
+
+// Where a section-8 field item of the layout puts its column; all 0 without one.
+TPosicaoTotal PosicaoTotal(TAbsTransaction *pTransacao, qint32 pLayOut, const char *pCampo)
+{
+    TPosicaoTotal p;
+    TAbsQuery q(pTransacao);
+    pTransacao->StartTransaction();
+    try {
+        q.SQL().SetText(QStringLiteral("Select * From LayOut_Item LyIt\rWhere LyIt.FK_LAYOUT     = :LAYOUT\r"
+                                       "      and LyIt.SECAO     = :SECAO\r      and LyIt.IMPRIME   = 'S'\r"
+                                       "      and LyIt.TIPOCAMPO = :TIPOCAMPO\r      and LyIt.CAMPO     = :CAMPO\r"
+                                       " Order By Descricao, Linha,Coluna"));
+        q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(pLayOut);
+        q.ParamByName(QStringLiteral("SECAO")).SetAsInteger(8);
+        q.ParamByName(QStringLiteral("TIPOCAMPO")).SetAsInteger(1);
+        q.ParamByName(QStringLiteral("CAMPO")).SetAsString(QString::fromLatin1(pCampo));
+        q.Open();
+        if (!q.Eof())
+            p = {q.FieldByName(QStringLiteral("COLUNA")).AsInteger(), q.FieldByName(QStringLiteral("TAMANHO_MAXIMO")).AsInteger(),
+                 quint8(q.FieldByName(QStringLiteral("FONTE")).AsInteger()),
+                 quint8(q.FieldByName(QStringLiteral("OPCAO")).AsInteger())};
+        q.Close();
+        pTransacao->Commit();
+    } catch (...) {
+        pTransacao->Rollback();
+        throw;
+    }
+    return p;
+}
+
+}  // namespace
+
+bool TOtr_PrintLayOut::ImprimirTotaisPedido(TAbsTransaction *pTransacao, int &pLinha, const TDadosLayout &h,
+                                            TDadosLayout &p, const QString &pSQLTroco,
+                                            const std::function<void()> &pAvancar, bool pLinhaCartao)
+{
+    const TPosicaoTotal lRotulo = PosicaoTotal(pTransacao, FLayOut, "PAGAMENTO_DESCRICAO");
+    const TPosicaoTotal lValor = PosicaoTotal(pTransacao, FLayOut, "PAGAMENTO_VALOR");
+    if (lRotulo.Coluna <= 0 || lValor.Coluna <= 0)
+        return false;
+    const auto lRotuloEm = [&](const QString &pTexto) {
+        ImprimirString(pTexto, pLinha, lRotulo.Coluna, lRotulo.Tamanho, lRotulo.Fonte, true, lRotulo.Opcao);
+    };
+    const auto lPar = [&](const QString &pRotulo, const TAbsField *pCampo) {
+        lRotuloEm(pRotulo);
+        ImprimirCampo(pCampo, pLinha, lValor.Coluna, lValor.Tamanho, lValor.Fonte, true, lValor.Opcao);
+        pAvancar();
+    };
+    const auto lValorDe = [&h](const char *n) {
+        const TAbsField *f = h.Campo(QString::fromLatin1(n));
+        return f ? f->AsFloat() : 0.0;
+    };
+    lPar(QStringLiteral("SUBTOTAL :"), h.Campo(QStringLiteral("TOTAL_PRODUTO")));
+    if (lValorDe("TOTAL_DESCONTO") > 0)
+        lPar(QStringLiteral("DESCONTO :"), h.Campo(QStringLiteral("TOTAL_DESCONTO")));
+    if (lValorDe("TOTAL_ACRESCIMO") > 0)
+        lPar(QStringLiteral("ACRESCIMO :"), h.Campo(QStringLiteral("TOTAL_ACRESCIMO")));
+    lPar(QStringLiteral("TOTAL :"), h.Campo(QStringLiteral("TOTAL_PEDIDO")));
+    if (!p.Vazio()) {
+        lRotuloEm(QStringLiteral("FORMA DE PAGAMENTO :"));
+        pAvancar();
+        for (int r = 0; r < p.Quantidade(); ++r) {
+            p.Ir(r);
+            const TAbsField *d = p.Campo(QStringLiteral("PAGAMENTO_DESCRICAO"));
+            lPar(d ? d->AsString() : QString(), p.Campo(QStringLiteral("PAGAMENTO_VALOR")));
+            if (!pLinhaCartao)
+                continue;
+            // Description, brand and term of a card payment on a line of their own, each where it has a value.
+            struct TParteCartao {
+                const char *Campo;
+                int Desvio, Largura;
+            };
+            static constexpr TParteCartao kPartes[] = {{"CARTAO_DESCRICAO", 1, 11}, {"CARTAO_BANDEIRA", 14, 11},
+                                                       {"CARTAO_FATURA_PRAZO", 27, 11}};
+            bool lImpresso = false;
+            for (int k = 0; k < 3; ++k) {
+                const TAbsField *c = p.Campo(QString::fromLatin1(kPartes[k].Campo));
+                if (!c || c->IsNull())
+                    continue;
+                if (k > 0)
+                    ImprimirString(QStringLiteral("/"), pLinha, lRotulo.Coluna + kPartes[k].Desvio - 1, 1, lValor.Fonte,
+                                   true, lValor.Opcao);
+                ImprimirCampo(c, pLinha, lRotulo.Coluna + kPartes[k].Desvio, kPartes[k].Largura, lValor.Fonte, true,
+                              lValor.Opcao);
+                lImpresso = true;
+            }
+            if (lImpresso)
+                pAvancar();
+        }
+    }
+    // Change given back: the payments statement with the outgoing side.
+    TAbsQuery t(pTransacao);
+    t.SQL().SetText(pSQLTroco);
+    const TAbsField *lId = h.Campo(QStringLiteral("ID"));
+    t.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(lId ? lId->AsInteger() : 0);
+    t.ParamByName(QStringLiteral("ENTRADA_SAIDA")).SetAsInteger(1);
+    t.ParamByName(QStringLiteral("TIPO")).SetAsInteger(1);
+    t.Open();
+    for (; !t.Eof(); t.Next()) {
+        lRotuloEm(QStringLiteral("TROCO :"));
+        ImprimirNumero(t.FieldByName(QStringLiteral("PAGAMENTO_VALOR")).AsFloat(), pLinha, lValor.Coluna, lValor.Tamanho,
+                       lValor.Fonte, lValor.Opcao);
+        pAvancar();
+    }
+    t.Close();
+    return true;
 }

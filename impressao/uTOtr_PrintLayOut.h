@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "DateUtils.h"
 #include "TComponent.h"
@@ -8,6 +9,7 @@
 
 class TAbsDataBase;
 class TAbsField;
+class TAbsTransaction;
 
 // Kinds of stored layouts (LAYOUT.TIPO).
 enum TLayOutTipo {
@@ -89,6 +91,16 @@ public:
 protected:
     // The database Configure reads; the default database unless the layout works on another.
     virtual TAbsDataBase *BaseDados() const;
+    // The totals, payments and change of an order placed by the section-8 items PAGAMENTO_DESCRICAO
+    // (labels) and PAGAMENTO_VALOR (values); nothing without both. pLinha is the current line,
+    // pAvancar moves it on, pLinhaCartao adds each card payment's description, brand and term.
+    // False when the layout places no block.
+    bool ImprimirTotaisPedido(TAbsTransaction *pTransacao, int &pLinha, const TDadosLayout &pCabecalho,
+                              TDadosLayout &pPagamentos, const QString &pSQLTroco,
+                              const std::function<void()> &pAvancar, bool pLinhaCartao);
+    // pImprimir as a run that ends in the PDF file pPath instead of a printer (FPDFGerar, FPDFPathArquivo
+    // set for its length, also when it fails).
+    void ComPDF(const QString &pPath, const std::function<void()> &pImprimir);
     // The page-length test: true when the line is on the page.
     bool NaPagina(int pLinha) const;
     // The piece through Imp, or through ImpF when its font differs from the page's.
@@ -101,4 +113,6 @@ protected:
     TLayOutFonteSize FFontePadrao = LyFtSz_S10cpp;
     QString FImpressora;
     int FTempLinha = 0;
+    bool FPDFGerar = false;
+    QString FPDFPathArquivo;
 };

@@ -13,27 +13,6 @@
 
 namespace {
 
-// An order type's kind, or null when the order has none.
-Variant TipoDoPedido(TAbsTransaction *pTransacao, qint32 pPedido)
-{
-    TAbsQuery q(pTransacao);
-    pTransacao->StartTransaction();
-    try {
-        q.SQL().SetText(QStringLiteral("select TP.TIPO from PEDIDO Ped inner join TIPO_PEDIDO TP on TP.ID = Ped.FK_TIPO_PEDIDO\r"
-                                       "where Ped.ID = :ID"));
-        q.ParamByName(QStringLiteral("ID")).SetAsInteger(pPedido);
-        q.Open();
-        const Variant r = q.Eof() ? Variant::Null() : q.Field(0).AsVariant();
-        q.Close();
-        pTransacao->Commit();
-        return r;
-    } catch (...) {
-        pTransacao->Rollback();
-        throw;
-    }
-}
-
-
 bool Nulo(const Variant &v) { return v.IsNull() || v.IsEmpty(); }
 
 }  // namespace
@@ -125,21 +104,6 @@ void TOtr_PrintLayOutPedido::Imprimir()
 void TOtr_PrintLayOutPedido::Imprimir(const QList<qint32> &pPedidosId)
 {
     Executar(pPedidosId, true);
-}
-
-void TOtr_PrintLayOutPedido::ComPDF(const QString &pPath, const std::function<void()> &pImprimir)
-{
-    FPDFGerar = true;
-    FPDFPathArquivo = pPath;
-    try {
-        pImprimir();
-    } catch (...) {
-        FPDFGerar = false;
-        FPDFPathArquivo.clear();
-        throw;
-    }
-    FPDFGerar = false;
-    FPDFPathArquivo.clear();
 }
 
 void TOtr_PrintLayOutPedido::ImprimirPDF(const QString &pPath)
@@ -236,17 +200,7 @@ void TOtr_PrintLayOutPedido::ImprimirCopia(bool pPrimeira, bool)
     const Variant lCadastro = ConsultarValor(FTransaction, QStringLiteral("select FK_CADASTRO from PEDIDO where ID = :ID"),
                                         {{QStringLiteral("ID"), Variant(FPedido)}});
     AbrirConsultas(Nulo(lCadastro) ? 0 : lCadastro.AsInteger());
-    FOrdem.clear();
-    {
-        TAbsQuery q(FTransaction);
-        q.SQL().SetText(QStringLiteral("Select * from LAYOUT_ORDEM\rWhere FK_LAYOUT = :LAYOUT\rOrder By Ordem"));
-        q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(FLayOut);
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            FOrdem << qMakePair(q.FieldByName(QStringLiteral("SECAO")).AsInteger(),
-                                q.FieldByName(QStringLiteral("ORDEM")).AsInteger());
-        q.Close();
-    }
+    FOrdem = SecoesDoLayoutOrdem(FTransaction, FLayOut);
     if (pPrimeira) {
         FRDPrint->SetTitulodoRelatorio(QStringLiteral("Impressão de Pedido"));
         FDocumentoAberto = true;
@@ -266,44 +220,13 @@ void TOtr_PrintLayOutPedido::AbrirConsultas(qint32 pCadastro)
 {
     TAbsQuery &p = *FConj[qPedido].Query;
     p.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
-    p.ParamByName(QStringLiteral("FK_CADASTRO")).SetAsInteger(pCadastro);
-    p.ParamByName(QStringLiteral("SAIDA")).SetAsInteger(1);
-    p.ParamByName(QStringLiteral("TIPO")).SetAsInteger(8);
-    p.ParamByName(QStringLiteral("CADASTRO")).SetAsInteger(pCadastro);
-    p.ParamByName(QStringLiteral("StBaixado")).SetAsInteger(2);
-    p.ParamByName(QStringLiteral("StFaturado")).SetAsInteger(4);
+    ParametrosCreditoCliente(p, pCadastro);
     p.Open();
     FConj[qPedido].Dados.Carregar(p);
     if (FConj[qPedido].Dados.Vazio())
-        throw TExceptionValidacao(QStringLiteral("O Pedido, com ID :") + QString::number(FPedido) +
-                                  QStringLiteral(", não foi encontrado para impressão !"));
-    const Variant lOrdem = ConsultarValor(FTransaction, QStringLiteral("select ORDEM from LAYOUT where ID = :ID"),
-                                     {{QStringLiteral("ID"), Variant(FLayOut)}});
-    static const char *const kOrdens[] = {"order by PIt.SEQUENCIA", "order by PR.Descricao, PIt.SEQUENCIA",
-                                          "order by PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA",
-                                          "order by PR.ID, PRCB.CODIGO_BARRA, PR.Descricao, PIt.SEQUENCIA"};
-    const int o = Nulo(lOrdem) ? 0 : lOrdem.AsInteger();
-    if (o < 0 || o > 3)
-        throw TExceptionValidacao(QStringLiteral("Ordem dos itens não encontrada!"));
-    TAbsQuery &i = *FConj[qItens].Query;
-    i.SQL().SetText(FSQL[qItens] + QLatin1Char('\r') + QString::fromLatin1(kOrdens[o]));
-    i.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(FPedido);
-    i.Open();
-    FConj[qItens].Dados.Carregar(i);
-    const auto lAbrir = [this](TConsulta c, const QList<QPair<QString, Variant>> &pParametros) {
-        TAbsQuery &q = *FConj[c].Query;
-        for (const auto &par : pParametros)
-            q.ParamByName(par.first).SetValue(par.second);
-        q.Open();
-        FConj[c].Dados.Carregar(q);
-    };
-    const Variant lPedido(FPedido);
-    lAbrir(qPagamentos, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("ENTRADA_SAIDA"), Variant(0)},
-                         {QStringLiteral("TIPO"), Variant(1)}});
-    const TAbsField *lCad = FConj[qPedido].Dados.Campo(QStringLiteral("CAD_ID"));
-    lAbrir(qFatura, {{QStringLiteral("PEDIDO"), lPedido}, {QStringLiteral("FK_CADASTRO"), Variant(lCad ? lCad->AsInteger() : 0)}});
-    for (TConsulta c : {qCheques, qConvenio, qPreBaixa, qDevolucao, qDevolucaoItens})
-        lAbrir(c, {{QStringLiteral("PEDIDO"), lPedido}});
+        PedidoNaoEncontrado(FPedido);
+    AbrirConjuntosDoPedido(FTransaction, FLayOut, FPedido, FSQL[qItens], FConj[qPedido].Dados, FConj[qItens],
+                           FConj[qPagamentos], FConj[qFatura], {&FConj[qCheques], &FConj[qConvenio], &FConj[qPreBaixa], &FConj[qDevolucao], &FConj[qDevolucaoItens]});
 }
 
 void TOtr_PrintLayOutPedido::FecharConsultas()
@@ -335,8 +258,8 @@ void TOtr_PrintLayOutPedido::Corpo()
         }
     };
     if (FOrdem.size() == 10) {
-        for (const auto &o : FOrdem)
-            lSecao(o.first);
+        for (int o : FOrdem)
+            lSecao(o);
         return;
     }
     for (int s : {2, 8, 1, 17, 11, 5, 23, 46})
@@ -437,86 +360,9 @@ void TOtr_PrintLayOutPedido::ImprimirSecaoRegistros(int pSecao)
 
 void TOtr_PrintLayOutPedido::ImprimirTotaisPagamentos()
 {
-    struct TPosicao {
-        int Coluna = 0, Tamanho = 0;
-        quint8 Fonte = 0, Opcao = 0;
-    };
-    const auto lPosicao = [this](const char *pCampo) {
-        TPosicao p;
-        TAbsQuery q(FTransaction);
-        FTransaction->StartTransaction();
-        try {
-            q.SQL().SetText(QStringLiteral("Select * From LayOut_Item LyIt\rWhere LyIt.FK_LAYOUT     = :LAYOUT\r"
-                                           "      and LyIt.SECAO     = :SECAO\r      and LyIt.IMPRIME   = 'S'\r"
-                                           "      and LyIt.TIPOCAMPO = :TIPOCAMPO\r      and LyIt.CAMPO     = :CAMPO\r"
-                                           " Order By Descricao, Linha,Coluna"));
-            q.ParamByName(QStringLiteral("LAYOUT")).SetAsInteger(FLayOut);
-            q.ParamByName(QStringLiteral("SECAO")).SetAsInteger(8);
-            q.ParamByName(QStringLiteral("TIPOCAMPO")).SetAsInteger(1);
-            q.ParamByName(QStringLiteral("CAMPO")).SetAsString(QString::fromLatin1(pCampo));
-            q.Open();
-            if (!q.Eof())
-                p = {q.FieldByName(QStringLiteral("COLUNA")).AsInteger(),
-                     q.FieldByName(QStringLiteral("TAMANHO_MAXIMO")).AsInteger(),
-                     quint8(q.FieldByName(QStringLiteral("FONTE")).AsInteger()),
-                     quint8(q.FieldByName(QStringLiteral("OPCAO")).AsInteger())};
-            q.Close();
-            FTransaction->Commit();
-        } catch (...) {
-            FTransaction->Rollback();
-            throw;
-        }
-        return p;
-    };
-    const TPosicao lRotulo = lPosicao("PAGAMENTO_DESCRICAO");
-    const TPosicao lValor = lPosicao("PAGAMENTO_VALOR");
-    if (lRotulo.Coluna <= 0 || lValor.Coluna <= 0)
-        return;
-    const auto lPar = [&](const QString &pRotulo, const TAbsField *pCampo) {
-        ImprimirString(pRotulo, FLinhaAtual, lRotulo.Coluna, lRotulo.Tamanho, lRotulo.Fonte, true, lRotulo.Opcao);
-        ImprimirCampo(pCampo, FLinhaAtual, lValor.Coluna, lValor.Tamanho, lValor.Fonte, true, lValor.Opcao);
-        AvancarLinha();
-    };
-    const TDadosLayout &h = FConj[qPedido].Dados;
-    const auto lValorDe = [&h](const char *n) {
-        const TAbsField *f = h.Campo(QString::fromLatin1(n));
-        return f ? f->AsFloat() : 0.0;
-    };
-    lPar(QStringLiteral("SUBTOTAL :"), h.Campo(QStringLiteral("TOTAL_PRODUTO")));
-    if (lValorDe("TOTAL_DESCONTO") > 0)
-        lPar(QStringLiteral("DESCONTO :"), h.Campo(QStringLiteral("TOTAL_DESCONTO")));
-    if (lValorDe("TOTAL_ACRESCIMO") > 0)
-        lPar(QStringLiteral("ACRESCIMO :"), h.Campo(QStringLiteral("TOTAL_ACRESCIMO")));
-    lPar(QStringLiteral("TOTAL :"), h.Campo(QStringLiteral("TOTAL_PEDIDO")));
-    TDadosLayout &p = FConj[qPagamentos].Dados;
-    if (!p.Vazio()) {
-        ImprimirString(QStringLiteral("FORMA DE PAGAMENTO :"), FLinhaAtual, lRotulo.Coluna, lRotulo.Tamanho,
-                       lRotulo.Fonte, true, lRotulo.Opcao);
-        AvancarLinha();
-        for (int r = 0; r < p.Quantidade(); ++r) {
-            p.Ir(r);
-            lPar(p.Campo(QStringLiteral("PAGAMENTO_DESCRICAO")) ? p.Campo(QStringLiteral("PAGAMENTO_DESCRICAO"))->AsString()
-                                                                : QString(),
-                 p.Campo(QStringLiteral("PAGAMENTO_VALOR")));
-        }
-    }
-    // Change given back: the payments statement with the outgoing side.
-    TAbsQuery t(FTransaction);
-    t.SQL().SetText(FSQL[qPagamentos]);
-    const TAbsField *lId = h.Campo(QStringLiteral("ID"));
-    t.ParamByName(QStringLiteral("PEDIDO")).SetAsInteger(lId ? lId->AsInteger() : 0);
-    t.ParamByName(QStringLiteral("ENTRADA_SAIDA")).SetAsInteger(1);
-    t.ParamByName(QStringLiteral("TIPO")).SetAsInteger(1);
-    t.Open();
-    for (; !t.Eof(); t.Next()) {
-        ImprimirString(QStringLiteral("TROCO :"), FLinhaAtual, lRotulo.Coluna, lRotulo.Tamanho, lRotulo.Fonte, true,
-                       lRotulo.Opcao);
-        ImprimirNumero(t.FieldByName(QStringLiteral("PAGAMENTO_VALOR")).AsFloat(), FLinhaAtual, lValor.Coluna,
-                       lValor.Tamanho, lValor.Fonte, lValor.Opcao);
-        AvancarLinha();
-    }
-    t.Close();
-    FecharSecao(8);
+    if (ImprimirTotaisPedido(FTransaction, FLinhaAtual, FConj[qPedido].Dados, FConj[qPagamentos].Dados, FSQL[qPagamentos],
+                             [this] { AvancarLinha(); }, false))
+        FecharSecao(8);
 }
 
 void TOtr_PrintLayOutPedido::AvancarLinha()

@@ -49,8 +49,6 @@ private:
     enum TConsulta { qPedido, qItens, qPagamentos, qFatura, qCheques, qConvenio, qPreBaixa, qDevolucao, qDevolucaoItens, kConsultas };
 
     void Executar(const QList<qint32> &pPedidos, bool pLista);
-    // A run that ends in a PDF file at pPath instead of a printer.
-    void ComPDF(const QString &pPath, const std::function<void()> &pImprimir);
     void Soltar();
     void Recalcular(qint32 pPedido);
     void ImprimirCopia(bool pPrimeira, bool pRecalcularAntes);
@@ -83,11 +81,9 @@ private:
     // Inside the header or footer callback: a page break asked for there is ignored, so neither recurses.
     bool FEmCallback = false;
     bool FRecalcular = true;
-    bool FPDFGerar = false;
-    QString FPDFPathArquivo;
     qint32 FNroCopias = 1;
     qint32 FNroVias = 1;
     int FBuildBD = 0;
     bool FDocumentoAberto = false;
-    QList<QPair<int, int>> FOrdem;  // LAYOUT_ORDEM rows: section, order
+    QList<int> FOrdem;  // LAYOUT_ORDEM sections, in their order
 };

@@ -2,6 +2,11 @@
 
 namespace {
 using PrintLayOutSQL::Endereco;
+using PrintLayOutSQL::ColunasEmpresaETotais;
+using PrintLayOutSQL::ColunasOrdemServico;
+using PrintLayOutSQL::ItemLiquido;
+using PrintLayOutSQL::JuncoesItens;
+using PrintLayOutSQL::JuncoesPedido;
 }  // namespace
 
 QString PrintLayOutSQL::Endereco(const char *pAlias, const char *pPrefixo, bool pComContato)
@@ -24,70 +29,9 @@ QString PrintLayOutSQL::Endereco(const char *pAlias, const char *pPrefixo, bool 
     return s;
 }
 
-QString PrintLayOutPedidoSQL::Pedido()
+QString PrintLayOutSQL::JuncoesPedido()
 {
-    QString s = QStringLiteral("select\r  PED.ID, TP.DESCRICAO as TIPO_PEDIDO,\r"
-                               "  CAD.ID as CAD_ID, CAD.FANTASIA as CAD_FANTASIA, CAD.RAZAO_SOCIAL as CAD_RAZAO_SOCIAL,\r"
-                               "  cast(CAD.DATA_CADASTRO as date) as CAD_DATA_CADASTRO, CAD.CNPJ_CPF as CAD_CNPJ_CPF, CAD.INSCRICAO_RG as CAD_IE_RG,\r");
-    s += Endereco("CE", "CAD_");
-    s += Endereco("CEE", "CAD_ENTREGA_");
-    s += Endereco("PEE", "PED_END_ENTREGA_");
-    s += QStringLiteral("  PEE.DESCRICAO as PED_END_ENTREGA_DESCRICAO,\r"
-                        "  case when coalesce(PED.PESSOAS_NA_MESA, 0) > 0 then PED.TOTAL_PEDIDO / PED.PESSOAS_NA_MESA else PED.TOTAL_PEDIDO end as TOTAL_POR_PESSOA,\r"
-                        "  EMP.ID as EMP_ID, EMP.FANTASIA as EMP_FANTASIA, EMP.RAZAO_SOCIAL as EMP_RAZAO_SOCIAL, EMP.CNPJ_CPF as EMP_CNPJ, EMP.INSCRICAO_RG as EMP_IE,\r");
-    s += Endereco("EE", "EMP_", false);
-    s += QStringLiteral("  PED.FK_TRANSPORTADORA, TRANS.RAZAO_SOCIAL as TRANS_RAZAO_SOCIAL, TRANS.CNPJ_CPF as TRANS_CNPJ, TRANS.INSCRICAO_RG as TRANS_IE,\r");
-    s += Endereco("TE", "TRANS_", false);
-    s += QStringLiteral(
-        "  VEND.ID as VENDEDOR_ID, VEND.RAZAO_SOCIAL as VENDEDOR_RAZAO_SOCIAL, VEND.FANTASIA as VENDEDOR_FANTASIA,\r"
-        "  PED.FK_VENDEDOR_EXTERNO as VENDEDOR_EXTERNO_ID, VEXT.FANTASIA as VENDEDOR_EXTERNO_FANTASIA,\r"
-        "  (select first 1 NF.NRO_NOTA from NOTA_FISCAL NF where NF.FK_PEDIDO = PED.ID order by NF.ID) as NRO_NOTA_FISCAL,\r"
-        "  (select count(*) from PEDIDO_ITEM PI2 inner join PRODUTO P2 on P2.ID = PI2.FK_PRODUTO where PI2.FK_PEDIDO = PED.ID) as QUANTIDADE_ITENS,\r"
-        "  PED.DATA_EMISSAO, PED.NRO_FICHA, PED.DATA_PREVISAO, PED.DATA_SAIDA_ENTRADA, PED.TOTAL_PRODUTO, PED.TOTAL_DESCONTO,\r"
-        "  PED.TOTAL_ACRESCIMO, PED.TOTAL_IPI, PED.TOTAL_PEDIDO, PED.NRO_PEDIDO, PED.OBSERVACAO, PED.TOTAL_SUBS_TRIB_BASE,\r"
-        "  PED.TOTAL_SUBS_TRIB_VALOR, PED.TOTAL_FCP_BASE, PED.TOTAL_FCP_VALOR, PED.TOTAL_FCP_ST_BASE, PED.TOTAL_FCP_ST_VALOR,\r"
-        "  PED.ESPECIE, PED.QUANTIDADE_VOLUME, PED.TOTAL_FRETE,\r"
-        "  coalesce(PED.PEDIDO_NRO_VIAS, 0) || 'a. VIA' as PED_NRO_VIAS,\r"
-        "  (select max(cast(P3.DATA_SAIDA_ENTRADA as date)) from PEDIDO P3 where P3.FK_CADASTRO = PED.FK_CADASTRO and P3.ID <> PED.ID) as PED_DATA_ULTIMA_COMPRA,\r"
-        "  (select count(*) from PEDIDO P4 where P4.DATA_SAIDA_ENTRADA = PED.DATA_SAIDA_ENTRADA and P4.ID < PED.ID) as PED_NRO_DIA,\r"
-        "  POS.MARCA as ORDEM_MARCA, POS.MODELO as ORDEM_MODELO, POS.NRO_SERIE as ORDEM_NRO_SERIE, POS.NRO_PATRIMONIO as ORDEM_NRO_PATRIMONIO,\r"
-        "  cast(substring(POS.ACESSORIO from 1 for 1000) as varchar(1000)) as ORDEM_ACESSORIO,\r"
-        "  cast(substring(POS.SINTOMAS from 1 for 1000) as varchar(1000)) as ORDEM_SINTOMAS,\r"
-        "  cast(substring(POS.OBSERVACAO from 1 for 1000) as varchar(1000)) as ORDEM_OBSERVACAO,\r"
-        "  cast(substring(POS.LAUDO_TECNICO from 1 for 1000) as varchar(1000)) as ORDEM_LAUDO_TECNICO,\r"
-        "  OS.OS_NRO as NOVA_OS_NUMERO, OS.SEU_NRO_OS as NOVA_OS_SEU_NUMERO, OS.CONTATO as NOVA_OS_CONTATO,\r"
-        "  cast(OS.DATA_HORA_ENTRADA as date) as NOVA_OS_DATA_ENTRADA, cast(OS.DATA_HORA_PREVISTA as date) as NOVA_OS_DATA_PREVISTA,\r"
-        "  OS.TOTAL_PRODUTO as NOVA_OS_TOTAL_PRODUTO, OS.TOTAL_SERVICO as NOVA_OS_TOTAL_SERVICO, OS.TOTAL_DESCONTO as NOVA_OS_TOTAL_DESCONTO,\r"
-        "  OS.TOTAL_ACRESCIMO as NOVA_OS_TOTAL_ACRESCIMO, OS.TOTAL_OS as NOVA_OS_TOTAL,\r"
-        "  cast(substring(OS.PROBLEMA_RELATADO from 1 for 1000) as varchar(1000)) as NOVA_OS_PROBLEMA,\r"
-        "  cast(substring(OS.OBSERVACAO from 1 for 1000) as varchar(1000)) as NOVA_OS_OBSERVACAO,\r"
-        "  (select list(trim(cast(substring(OSA.PARECER_TECNICO from 1 for 1000) as varchar(1000))), ascii_char(13) || ascii_char(10))\r"
-        "      from (select A.PARECER_TECNICO from OS_ANALISE A where A.FK_OS = OS.ID order by A.ID) OSA) as NOVA_OS_ANALISE,\r"
-        "  OSE.DESCRICAO as NOVA_OS_EQUIPAMENTO_DESCRICAO, OSE.AUTO_PLACA as NOVA_OS_AUTOMOVEL_PLACA, OSE.AUTO_CHASSI as NOVA_OS_AUTOMOVEL_CHASSI,\r"
-        "  OSE.AUTO_ANO as NOVA_OS_AUTOMOVEL_ANO, OSE.AUTO_COR as NOVA_OS_AUTOMOVEL_COR,\r"
-        "  OSMT.DESCRICAO as NOVA_OS_AUTOMOVEL_MONTADORA, OSMD.DESCRICAO as NOVA_OS_AUTOMOVEL_MODELO,\r"
-        "  OSE.ELETRO_NUMERO_SERIE as NOVA_OS_ELETRO_NUMERO_SERIE, OSE.ELETRO_MARCA as NOVA_OS_ELETRO_MARCA, OSE.ELETRO_MODELO as NOVA_OS_ELETRO_MODELO,\r"
-        "  MESA.NRO_MESA,\r"
-        "  (select IMP.TOTAL_VALOR_IMPOSTO from SP_GET_PEDIDO_CALCULO_IMPOSTO(PED.ID, CF.FK_PRODUTO_FISCAL_GRUPO) IMP) as TOTAL_APROX_IMPOSTOS,\r"
-        "  case when PED.TOTAL_PRODUTO > 0 then PED.TOTAL_DESCONTO * 100 / PED.TOTAL_PRODUTO else 0 end as TOTAL_PERCENTUAL_DESCONTO,\r"
-        "  case when PED.TOTAL_PRODUTO > 0 then PED.TOTAL_ACRESCIMO * 100 / PED.TOTAL_PRODUTO else 0 end as TOTAL_PERCENTUAL_ACRESCIMO,\r"
-        "  case when PED.TOTAL_PRODUTO > 0 then PED.TOTAL_IPI * 100 / PED.TOTAL_PRODUTO else 0 end as TOTAL_PERCENTUAL_IPI,\r"
-        "  (select sum(PI5.QUANTIDADE) from PEDIDO_ITEM PI5 where PI5.FK_PEDIDO = PED.ID) as TOTAL_QUANTIDADE,\r"
-        "  TERM.COD_TERMINAL as TERMINAL_CODIGO, USU.NOME as USUARIO,\r"
-        "  PIMP.ECF_MENSAGEM1 as MENSAGEM_1, PIMP.ECF_MENSAGEM2 as MENSAGEM_2, PIMP.ECF_MENSAGEM3 as MENSAGEM_3,\r"
-        "  cast(' ' as varchar(1)) as PAGINA_XX,\r"
-        "  FP.DESCRICAO as PEDIDO_FATURA_PRAZO,\r"
-        "  (select sum(coalesce(P6.PESO_LIQUIDO, 0) * PI6.QUANTIDADE) from PEDIDO_ITEM PI6 inner join PRODUTO P6 on P6.ID = PI6.FK_PRODUTO where PI6.FK_PEDIDO = PED.ID) as PESO_LIQUIDO_TOTAL_PEDIDO,\r"
-        "  (select sum(coalesce(P7.PESO_BRUTO, 0) * PI7.QUANTIDADE) from PEDIDO_ITEM PI7 inner join PRODUTO P7 on P7.ID = PI7.FK_PRODUTO where PI7.FK_PEDIDO = PED.ID) as PESO_BRUTO_TOTAL_PEDIDO,\r"
-        "  (select first 1 TBP.ID || '-' || TBP.DESCRICAO from PEDIDO_ITEM PI8 inner join TABELA_PRECO TBP on TBP.ID = PI8.FK_TABELA_PRECO where PI8.FK_PEDIDO = PED.ID) as TABELA_PRECO,\r"
-        "  coalesce((select sum(case when CC.TIPO = 0 then CC.VALOR else -CC.VALOR end) from CONTA_CREDITO CC where CC.FK_CADASTRO = :FK_CADASTRO and CC.ORIGEM = 0), 0)\r"
-        "  + coalesce((select sum(case when CXC.ENTRADA_SAIDA = :SAIDA then CXC.VALOR else -CXC.VALOR end) from CAIXA_ITEM CXC\r"
-        "      inner join PEDIDO PC on PC.ID = CXC.FK_PEDIDO inner join TIPO_PAGAMENTO TPC on TPC.ID = CXC.FK_TIPO_PAGAMENTO\r"
-        "      where PC.FK_CADASTRO = :CADASTRO and PC.STATUS in (:StBaixado, :StFaturado) and TPC.TIPO = :TIPO), 0) as CREDITO_CLIENTE,\r"
-        "  (select sum(coalesce(CPA.VALOR_PARCELA, 0) + coalesce(CPA.VALOR_MULTA, 0) + coalesce(CPA.VALOR_JUROS, 0) + coalesce(CPA.ACRESCIMO_FINANCEIRO, 0)\r"
-        "      - coalesce(CPA.VALOR_DESCONTO, 0) - coalesce(CPA.TAXA_FINANCEIRA, 0) - coalesce(CPA.VALOR_PAGO, 0))\r"
-        "      from CONTA CTA inner join CONTA_PARCELA CPA on CPA.FK_CONTA = CTA.ID where CTA.FK_CADASTRO = PED.FK_CADASTRO) as TOTAL_ABERTO,\r"
-        "  PED.TOTAL_RTC_BASE, PED.TOTAL_CBS, PED.TOTAL_IBS_UF, PED.TOTAL_IBS_MUN, PED.TOTAL_ISEL\r"
+    return QStringLiteral(
         "from PEDIDO PED\r"
         "  inner join TIPO_PEDIDO TP on TP.ID = PED.FK_TIPO_PEDIDO\r"
         "  inner join CADASTRO CAD on CAD.ID = PED.FK_CADASTRO\r"
@@ -110,20 +54,123 @@ QString PrintLayOutPedidoSQL::Pedido()
         "  left join OS_EQUIPAMENTO OSE on OSE.ID = OS.FK_OS_EQUIPAMENTO\r"
         "  left join OS_AUTO_MONTADORA OSMT on OSMT.ID = OSE.FK_AUTO_MONTADORA\r"
         "  left join OS_AUTO_MODELO OSMD on OSMD.ID = OSE.FK_AUTO_MODELO\r"
-        "  left join CADASTRO_FISCAL CF on CF.ID = (select first 1 X.ID from CADASTRO_FISCAL X where X.FK_CADASTRO = EMP.ID order by X.ID)\r"
-        "where PED.ID = :PEDIDO");
+        "  left join CADASTRO_FISCAL CF on CF.ID = (select first 1 X.ID from CADASTRO_FISCAL X where X.FK_CADASTRO = EMP.ID order by X.ID)\r");
+}
+
+QString PrintLayOutSQL::ColunasEmpresaETotais()
+{
+    QString s = QStringLiteral(
+        "  EMP.ID as EMP_ID, EMP.FANTASIA as EMP_FANTASIA, EMP.RAZAO_SOCIAL as EMP_RAZAO_SOCIAL, EMP.CNPJ_CPF as EMP_CNPJ, EMP.INSCRICAO_RG as EMP_IE,\r");
+    s += Endereco("EE", "EMP_", false);
+    s += QStringLiteral("  PED.FK_TRANSPORTADORA, TRANS.RAZAO_SOCIAL as TRANS_RAZAO_SOCIAL, TRANS.CNPJ_CPF as TRANS_CNPJ, TRANS.INSCRICAO_RG as TRANS_IE,\r");
+    s += Endereco("TE", "TRANS_", false);
+    s += QStringLiteral(
+        "  VEND.ID as VENDEDOR_ID, VEND.RAZAO_SOCIAL as VENDEDOR_RAZAO_SOCIAL, VEND.FANTASIA as VENDEDOR_FANTASIA,\r"
+        "  PED.FK_VENDEDOR_EXTERNO as VENDEDOR_EXTERNO_ID, VEXT.FANTASIA as VENDEDOR_EXTERNO_FANTASIA,\r"
+        "  (select first 1 NF.NRO_NOTA from NOTA_FISCAL NF where NF.FK_PEDIDO = PED.ID order by NF.ID) as NRO_NOTA_FISCAL,\r"
+        "  PED.NRO_FICHA, PED.DATA_EMISSAO, PED.DATA_PREVISAO, PED.DATA_SAIDA_ENTRADA, PED.TOTAL_PRODUTO, PED.TOTAL_DESCONTO,\r"
+        "  PED.TOTAL_ACRESCIMO, PED.TOTAL_IPI, PED.TOTAL_PEDIDO, PED.NRO_PEDIDO, PED.OBSERVACAO, PED.TOTAL_SUBS_TRIB_BASE,\r"
+        "  PED.TOTAL_SUBS_TRIB_VALOR, PED.TOTAL_FCP_BASE, PED.TOTAL_FCP_VALOR, PED.TOTAL_FCP_ST_BASE, PED.TOTAL_FCP_ST_VALOR,\r"
+        "  PED.ESPECIE, PED.QUANTIDADE_VOLUME, PED.TOTAL_FRETE,\r"
+        "  coalesce(PED.PEDIDO_NRO_VIAS, 0) || 'a. VIA' as PED_NRO_VIAS,\r");
     return s;
 }
 
-QString PrintLayOutPedidoSQL::Itens()
+QString PrintLayOutSQL::ColunasOrdemServico()
+{
+    return QStringLiteral(
+        "  POS.MARCA as ORDEM_MARCA, POS.MODELO as ORDEM_MODELO, POS.NRO_SERIE as ORDEM_NRO_SERIE, POS.NRO_PATRIMONIO as ORDEM_NRO_PATRIMONIO,\r"
+        "  cast(substring(POS.ACESSORIO from 1 for 1000) as varchar(1000)) as ORDEM_ACESSORIO,\r"
+        "  cast(substring(POS.SINTOMAS from 1 for 1000) as varchar(1000)) as ORDEM_SINTOMAS,\r"
+        "  cast(substring(POS.OBSERVACAO from 1 for 1000) as varchar(1000)) as ORDEM_OBSERVACAO,\r"
+        "  cast(substring(POS.LAUDO_TECNICO from 1 for 1000) as varchar(1000)) as ORDEM_LAUDO_TECNICO,\r"
+        "  OS.OS_NRO as NOVA_OS_NUMERO, OS.SEU_NRO_OS as NOVA_OS_SEU_NUMERO, OS.CONTATO as NOVA_OS_CONTATO,\r"
+        "  cast(OS.DATA_HORA_ENTRADA as date) as NOVA_OS_DATA_ENTRADA, cast(OS.DATA_HORA_PREVISTA as date) as NOVA_OS_DATA_PREVISTA,\r"
+        "  OS.TOTAL_PRODUTO as NOVA_OS_TOTAL_PRODUTO, OS.TOTAL_SERVICO as NOVA_OS_TOTAL_SERVICO, OS.TOTAL_DESCONTO as NOVA_OS_TOTAL_DESCONTO,\r"
+        "  OS.TOTAL_ACRESCIMO as NOVA_OS_TOTAL_ACRESCIMO, OS.TOTAL_OS as NOVA_OS_TOTAL,\r"
+        "  cast(substring(OS.PROBLEMA_RELATADO from 1 for 1000) as varchar(1000)) as NOVA_OS_PROBLEMA,\r"
+        "  cast(substring(OS.OBSERVACAO from 1 for 1000) as varchar(1000)) as NOVA_OS_OBSERVACAO,\r"
+        "  (select list(trim(cast(substring(OSA.PARECER_TECNICO from 1 for 1000) as varchar(1000))), ascii_char(13) || ascii_char(10))\r"
+        "      from (select A.PARECER_TECNICO from OS_ANALISE A where A.FK_OS = OS.ID order by A.ID) OSA) as NOVA_OS_ANALISE,\r"
+        "  OSE.DESCRICAO as NOVA_OS_EQUIPAMENTO_DESCRICAO, OSE.AUTO_PLACA as NOVA_OS_AUTOMOVEL_PLACA, OSE.AUTO_CHASSI as NOVA_OS_AUTOMOVEL_CHASSI,\r"
+        "  OSE.AUTO_ANO as NOVA_OS_AUTOMOVEL_ANO, OSE.AUTO_COR as NOVA_OS_AUTOMOVEL_COR,\r"
+        "  OSMT.DESCRICAO as NOVA_OS_AUTOMOVEL_MONTADORA, OSMD.DESCRICAO as NOVA_OS_AUTOMOVEL_MODELO,\r"
+        "  OSE.ELETRO_NUMERO_SERIE as NOVA_OS_ELETRO_NUMERO_SERIE, OSE.ELETRO_MARCA as NOVA_OS_ELETRO_MARCA, OSE.ELETRO_MODELO as NOVA_OS_ELETRO_MODELO,\r"
+        "  MESA.NRO_MESA,\r");
+}
+
+QString PrintLayOutSQL::ItemLiquido()
 {
     // The net value of an item; from 2027 (the server's year) the reform's taxes are in it.
-    const QString lLiquido = QStringLiteral(
+    return QStringLiteral(
         "(cast(PIt.QUANTIDADE as double precision) * PIt.VALOR_UNITARIO + coalesce(PIt.VALOR_ACRESCIMO, 0) + coalesce(PIt.VALOR_IPI, 0)"
         " - coalesce(PIt.VALOR_DESCONTO, 0) + coalesce(PIt.SUBS_TRIB_VALOR, 0) + coalesce(PIt.FCP_ST_VALOR, 0)"
         " + coalesce(PIt.FRETE_VALOR, 0) + coalesce(PIt.SEGURO_VALOR, 0)"
         " + case when extract(year from current_date) >= 2027 then coalesce(PIt.CBS_VALOR, 0) + coalesce(PIt.IBS_UF_VALOR, 0)"
         " + coalesce(PIt.IBS_MUN_VALOR, 0) + coalesce(PIt.ISEL_VALOR, 0) else 0 end)");
+}
+
+QString PrintLayOutSQL::JuncoesItens()
+{
+    return QStringLiteral(
+               "from PEDIDO_ITEM PIt\r"
+               "  inner join PRODUTO PR on PR.ID = PIt.FK_PRODUTO\r"
+               "  left join PRODUTO_CODIGO_BARRA PRCB on PRCB.ID = PIt.FK_CODIGO_BARRA\r"
+               "  left join PRODUTO_UNIDADE UN on UN.ID = PR.FK_PRODUTO_UNIDADE\r"
+               "  left join ITEM_DESCRICAO IDS on IDS.ID = PIt.FK_ITEM_DESCRICAO\r"
+               "  left join PRODUTO_MARCA MRC on MRC.ID = PR.FK_PRODUTO_MARCA\r"
+               "  left join TABELA_PRECO TBP on TBP.ID = PIt.FK_TABELA_PRECO\r"
+               "  left join PRODUTO_TAMANHO TAM on TAM.ID = PR.FK_PRODUTO_TAMANHO\r"
+               "  left join PRODUTO_COR COR on COR.ID = PR.FK_PRODUTO_COR\r"
+               "  left join PRODUTO_ESPECIFICACAO ESP on ESP.ID = PR.FK_PRODUTO_ESPECIFICACAO\r"
+               "  left join PRODUTO_ESTOQUE PE on PE.FK_PRODUTO = PR.ID and PE.FK_EMPRESA = (select PX.FK_EMPRESA from PEDIDO PX where PX.ID = PIt.FK_PEDIDO)\r");
+}
+
+QString PrintLayOutPedidoSQL::Pedido()
+{
+    QString s = QStringLiteral("select\r  PED.ID, TP.DESCRICAO as TIPO_PEDIDO,\r"
+                               "  CAD.ID as CAD_ID, CAD.FANTASIA as CAD_FANTASIA, CAD.RAZAO_SOCIAL as CAD_RAZAO_SOCIAL,\r"
+                               "  cast(CAD.DATA_CADASTRO as date) as CAD_DATA_CADASTRO, CAD.CNPJ_CPF as CAD_CNPJ_CPF, CAD.INSCRICAO_RG as CAD_IE_RG,\r");
+    s += Endereco("CE", "CAD_");
+    s += Endereco("CEE", "CAD_ENTREGA_");
+    s += Endereco("PEE", "PED_END_ENTREGA_");
+    s += QStringLiteral("  PEE.DESCRICAO as PED_END_ENTREGA_DESCRICAO,\r"
+                        "  case when coalesce(PED.PESSOAS_NA_MESA, 0) > 0 then PED.TOTAL_PEDIDO / PED.PESSOAS_NA_MESA else PED.TOTAL_PEDIDO end as TOTAL_POR_PESSOA,\r");
+    s += ColunasEmpresaETotais();
+    s += QStringLiteral(
+        "  (select count(*) from PEDIDO_ITEM PI2 inner join PRODUTO P2 on P2.ID = PI2.FK_PRODUTO where PI2.FK_PEDIDO = PED.ID) as QUANTIDADE_ITENS,\r"
+        "  (select max(cast(P3.DATA_SAIDA_ENTRADA as date)) from PEDIDO P3 where P3.FK_CADASTRO = PED.FK_CADASTRO and P3.ID <> PED.ID) as PED_DATA_ULTIMA_COMPRA,\r"
+        "  (select count(*) from PEDIDO P4 where P4.DATA_SAIDA_ENTRADA = PED.DATA_SAIDA_ENTRADA and P4.ID < PED.ID) as PED_NRO_DIA,\r");
+    s += ColunasOrdemServico();
+    s += QStringLiteral(
+        "  (select IMP.TOTAL_VALOR_IMPOSTO from SP_GET_PEDIDO_CALCULO_IMPOSTO(PED.ID, CF.FK_PRODUTO_FISCAL_GRUPO) IMP) as TOTAL_APROX_IMPOSTOS,\r"
+        "  case when PED.TOTAL_PRODUTO > 0 then PED.TOTAL_DESCONTO * 100 / PED.TOTAL_PRODUTO else 0 end as TOTAL_PERCENTUAL_DESCONTO,\r"
+        "  case when PED.TOTAL_PRODUTO > 0 then PED.TOTAL_ACRESCIMO * 100 / PED.TOTAL_PRODUTO else 0 end as TOTAL_PERCENTUAL_ACRESCIMO,\r"
+        "  case when PED.TOTAL_PRODUTO > 0 then PED.TOTAL_IPI * 100 / PED.TOTAL_PRODUTO else 0 end as TOTAL_PERCENTUAL_IPI,\r"
+        "  (select sum(PI5.QUANTIDADE) from PEDIDO_ITEM PI5 where PI5.FK_PEDIDO = PED.ID) as TOTAL_QUANTIDADE,\r"
+        "  TERM.COD_TERMINAL as TERMINAL_CODIGO, USU.NOME as USUARIO,\r"
+        "  PIMP.ECF_MENSAGEM1 as MENSAGEM_1, PIMP.ECF_MENSAGEM2 as MENSAGEM_2, PIMP.ECF_MENSAGEM3 as MENSAGEM_3,\r"
+        "  cast(' ' as varchar(1)) as PAGINA_XX,\r"
+        "  FP.DESCRICAO as PEDIDO_FATURA_PRAZO,\r"
+        "  (select sum(coalesce(P6.PESO_LIQUIDO, 0) * PI6.QUANTIDADE) from PEDIDO_ITEM PI6 inner join PRODUTO P6 on P6.ID = PI6.FK_PRODUTO where PI6.FK_PEDIDO = PED.ID) as PESO_LIQUIDO_TOTAL_PEDIDO,\r"
+        "  (select sum(coalesce(P7.PESO_BRUTO, 0) * PI7.QUANTIDADE) from PEDIDO_ITEM PI7 inner join PRODUTO P7 on P7.ID = PI7.FK_PRODUTO where PI7.FK_PEDIDO = PED.ID) as PESO_BRUTO_TOTAL_PEDIDO,\r"
+        "  (select first 1 TBP.ID || '-' || TBP.DESCRICAO from PEDIDO_ITEM PI8 inner join TABELA_PRECO TBP on TBP.ID = PI8.FK_TABELA_PRECO where PI8.FK_PEDIDO = PED.ID) as TABELA_PRECO,\r"
+        "  coalesce((select sum(case when CC.TIPO = 0 then CC.VALOR else -CC.VALOR end) from CONTA_CREDITO CC where CC.FK_CADASTRO = :FK_CADASTRO and CC.ORIGEM = 0), 0)\r"
+        "  + coalesce((select sum(case when CXC.ENTRADA_SAIDA = :SAIDA then CXC.VALOR else -CXC.VALOR end) from CAIXA_ITEM CXC\r"
+        "      inner join PEDIDO PC on PC.ID = CXC.FK_PEDIDO inner join TIPO_PAGAMENTO TPC on TPC.ID = CXC.FK_TIPO_PAGAMENTO\r"
+        "      where PC.FK_CADASTRO = :CADASTRO and PC.STATUS in (:StBaixado, :StFaturado) and TPC.TIPO = :TIPO), 0) as CREDITO_CLIENTE,\r"
+        "  (select sum(coalesce(CPA.VALOR_PARCELA, 0) + coalesce(CPA.VALOR_MULTA, 0) + coalesce(CPA.VALOR_JUROS, 0) + coalesce(CPA.ACRESCIMO_FINANCEIRO, 0)\r"
+        "      - coalesce(CPA.VALOR_DESCONTO, 0) - coalesce(CPA.TAXA_FINANCEIRA, 0) - coalesce(CPA.VALOR_PAGO, 0))\r"
+        "      from CONTA CTA inner join CONTA_PARCELA CPA on CPA.FK_CONTA = CTA.ID where CTA.FK_CADASTRO = PED.FK_CADASTRO) as TOTAL_ABERTO,\r"
+        "  PED.TOTAL_RTC_BASE, PED.TOTAL_CBS, PED.TOTAL_IBS_UF, PED.TOTAL_IBS_MUN, PED.TOTAL_ISEL\r");
+    s += JuncoesPedido();
+    s += QStringLiteral("where PED.ID = :PEDIDO");
+    return s;
+}
+
+QString PrintLayOutPedidoSQL::Itens()
+{
+    const QString lLiquido = ItemLiquido();
     return QStringLiteral(
                "select\r"
                "  PIt.SEQUENCIA as ITEM_SEQUENCIA, PR.ID as PRODUTO_CODIGO, PR.ITENS_CAIXA as PRODUTO_ITENS_CAIXA, PR.REFERENCIA as ITEM_REFERENCIA,\r"
@@ -147,19 +194,9 @@ QString PrintLayOutPedidoSQL::Itens()
                "  coalesce(PR.PESO_LIQUIDO, 0) * PIt.QUANTIDADE as ITEM_PESO_LIQUIDO, coalesce(PR.PESO_BRUTO, 0) * PIt.QUANTIDADE as ITEM_PESO_BRUTO,\r"
                "  PIt.RTC_BASE as ITEM_VALOR_RTC_BASE, PIt.CBS_VALOR as ITEM_VALOR_CBS, PIt.IBS_UF_VALOR as ITEM_VALOR_IBS_UF,\r"
                "  PIt.IBS_MUN_VALOR as ITEM_VALOR_IBS_MUN, PIt.ISEL_VALOR as ITEM_VALOR_ISEL\r"
-               "from PEDIDO_ITEM PIt\r"
-               "  inner join PRODUTO PR on PR.ID = PIt.FK_PRODUTO\r"
-               "  left join PRODUTO_CODIGO_BARRA PRCB on PRCB.ID = PIt.FK_CODIGO_BARRA\r"
-               "  left join PRODUTO_UNIDADE UN on UN.ID = PR.FK_PRODUTO_UNIDADE\r"
-               "  left join ITEM_DESCRICAO IDS on IDS.ID = PIt.FK_ITEM_DESCRICAO\r"
-               "  left join PRODUTO_MARCA MRC on MRC.ID = PR.FK_PRODUTO_MARCA\r"
-               "  left join TABELA_PRECO TBP on TBP.ID = PIt.FK_TABELA_PRECO\r"
-               "  left join PRODUTO_TAMANHO TAM on TAM.ID = PR.FK_PRODUTO_TAMANHO\r"
-               "  left join PRODUTO_COR COR on COR.ID = PR.FK_PRODUTO_COR\r"
-               "  left join PRODUTO_ESPECIFICACAO ESP on ESP.ID = PR.FK_PRODUTO_ESPECIFICACAO\r"
-               "  left join PRODUTO_ESTOQUE PE on PE.FK_PRODUTO = PR.ID and PE.FK_EMPRESA = (select PX.FK_EMPRESA from PEDIDO PX where PX.ID = PIt.FK_PEDIDO)\r"
+               "%2"
                "where PIt.FK_PEDIDO = :PEDIDO")
-        .arg(lLiquido);
+        .arg(lLiquido, JuncoesItens());
 }
 
 QString PrintLayOutPedidoSQL::Pagamentos()
@@ -206,11 +243,17 @@ QString PrintLayOutPedidoSQL::Cheques()
 
 QString PrintLayOutPedidoSQL::Convenio()
 {
+    return PrintLayOutSQL::Convenio(QString());
+}
+
+QString PrintLayOutSQL::Convenio(const QString &pColunas)
+{
     return QStringLiteral(
         "select\r"
         "  CAD.ID as CONVENIO_CADASTRO_ID, CAD.RAZAO_SOCIAL as CONVENIO_CADASTRO_RAZAO,\r"
         "  coalesce(Ct.TOTAL_NOMINAL, 0) + coalesce(Ct.TOTAL_MULTA, 0) + coalesce(Ct.TOTAL_JUROS, 0) + coalesce(Ct.TOTAL_ACRESCIMO, 0)\r"
         "    - coalesce(Ct.TOTAL_DESCONTO, 0) - coalesce(Ct.TOTAL_TAXA_FINANCEIRA, 0) as CONVENIO_VALOR_TOTAL,\r"
+        "%1"
         "  CP.DOCUMENTO as CONVENIO_DOCUMENTO, CP.VALOR_PARCELA as CONVENIO_VALOR,\r"
         "  extract(month from CP.DATA_VENCIMENTO) || '/' || extract(year from CP.DATA_VENCIMENTO) as CONVENIO_MES_VENCIMENTO,\r"
         "  CP.DATA_VENCIMENTO as CONVENIO_DATA_VENCIMENTO\r"
@@ -221,7 +264,8 @@ QString PrintLayOutPedidoSQL::Convenio()
         "where Ct.FK_PEDIDO = :PEDIDO and Ct.FK_CADASTRO <> PED.FK_CADASTRO\r"
         // A card operator's account is the card payment, not an agreement: the card's party is its acquirer.
         "  and not exists (select 1 from CARTAO CR where CR.FK_CADASTRO_CREDENCIADORA = Ct.FK_CADASTRO)\r"
-        "order by CP.DATA_VENCIMENTO, CP.ID");
+        "order by CP.DATA_VENCIMENTO, CP.ID")
+        .arg(pColunas);
 }
 
 QString PrintLayOutPedidoSQL::PreBaixa()

@@ -13,6 +13,7 @@ constexpr char ESC = 0x1B;
 void TVDOCaPrinter::Iniciar()
 {
     FPaginas.clear();
+    Comandos.clear();
     FAberto = true;
     AbrirPagina();
 }
@@ -78,6 +79,7 @@ QByteArray TVDOCaPrinter::Trabalho() const
         r += QByteArray("\x1bP", 2);
     }
     r += Lpp == TTamanhoQteLPP::oito ? QByteArray("\x1b" "0", 2) : QByteArray("\x1b" "2", 2);
+    r += Comandos;
     for (int p = 0; p < FPaginas.size(); ++p) {
         for (const TLinha &l : FPaginas.at(p)) {
             if (l.Estilo & Negrito)
@@ -113,6 +115,7 @@ bool TVDOCaPrinter::Terminar()
     Impressora = lImpressora;
     const QByteArray lTrabalho = Trabalho();
     FPaginas.clear();
+    Comandos.clear();
     TFilaImpressaoRaw::Enviar(lTrabalho, Impressora, Titulo.isEmpty() ? QStringLiteral("Zelnar") : Titulo, Copias);
     return true;
 }
@@ -121,6 +124,7 @@ void TVDOCaPrinter::Cancelar()
 {
     FAberto = false;
     FPaginas.clear();
+    Comandos.clear();
 }
 
 T_VDOPrinterModelPrinter::T_VDOPrinterModelPrinter(TComponent *AOwner, TChave pChave, bool pShowDialog)
@@ -229,6 +233,18 @@ void T_VDOPrinterModelPrinter::ImpDir(int, int pColuna, int, const QString &pTex
         FPrinter->Estilo = TVDOCaPrinter::Sublinhado;
     FPrinter->Escrever(pColuna, pText);
     FPrinter->Estilo = TVDOCaPrinter::Normal;
+}
+
+void T_VDOPrinterModelPrinter::ImpASCII(int, int, const QString &pText)
+{
+    // A code that is not a byte is no code at all: it is left out rather than sent as another.
+    const QStringList lCodigos = pText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &c : lCodigos) {
+        bool lOk = false;
+        const int b = c.toInt(&lOk);
+        if (lOk && b >= 0 && b <= 255)
+            FPrinter->Comandos += char(b);
+    }
 }
 
 void T_VDOPrinterModelPrinter::Novapagina()

@@ -30,6 +30,8 @@ public:
     TTamanhoQteLPP Lpp = TTamanhoQteLPP::seis;
     quint8 Estilo = Normal;
     std::function<void()> AoNovaPagina;
+    // Raw printer codes the document asked for, sent after the job's set-up and before its text.
+    QByteArray Comandos;
 
     bool Aberto() const { return FAberto; }
     void Iniciar();
@@ -87,7 +89,8 @@ public:
     void ImpF(int pLinha, int pColuna, const QString &pText, TGenericofonte pFonte, int pTamanho) override;
     void ImpImg(int, int, const QByteArray &, TGenericofonte) override {}
     void ImpDir(int pLinha, int pColuna, int pTamanho, const QString &pText, TGenericofonte pFonte) override;
-    void ImpASCII(int, int, const QString &) override {}
+    // pText: decimal byte codes separated by blanks ("27 116 8"); a line printer takes them ahead of the text.
+    void ImpASCII(int pLinha, int pColuna, const QString &pText) override;
     void Abrir() override;
     void Fechar() override;
     void Abortar() override;

@@ -7,6 +7,7 @@
 #include "impressao/TSel_NotaFiscalImprimir.h"
 #include "impressao/uPrinter.h"
 #include "impressao/uTOtr_ImpressaoLayoutTeste.h"
+#include "impressao/uTOtr_PrintLayOutMiniImpr.h"
 #include "impressao/uTOtr_PrintLayOutPedido.h"
 #include "login/uT_PesquisaIni.h"
 #include "notafiscal/TPortaImpressaoNotaFiscal.h"
@@ -53,6 +54,7 @@ void RegistrarFormulariosImpressao()
     TFrm_DoZuPosPrinterPreview::Registrar();
     TPortaImpressaoLayout::SetImprimirLinhas(&ImprimirLinhas);
     TPortaImpressaoLayout::SetImprimirPedido(&ImprimirPedido);
+    TPortaImpressaoLayout::SetImprimirPedidoMini(&TOtr_PrintLayOutMiniImpr::ImprimirNoTerminal);
     TPortaImpressaoLayout::SetVisualizarLayoutPedido([](qint32 pLayout) {
         TOtr_ImpressaoLayoutTeste t(nullptr);
         t.ImprimirLayout(pLayout);

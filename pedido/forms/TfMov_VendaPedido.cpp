@@ -506,6 +506,8 @@ QString ImpressaoIndisponivel(qint32 pEmpresa, bool pOrcamento)
     const TImpressaoModeloVenda t = i->Venda.TipoImpressao;
     if (t == TImpTpVnd_Layout)
         return TPortaImpressaoLayout::TemImprimirPedido() ? QString() : S(kSemImpressaoFixa);
+    if (t == TImpTpVnd_MiniImpressora)
+        return TPortaImpressaoLayout::TemImprimirPedidoMini() ? QString() : S(kSemImpressaoFixa);
     return t == TImpTpVnd_Fixo ? S(kSemImpressaoFixa) : QString();
 }
 
@@ -958,7 +960,13 @@ void TfMov_VendaPedido::Imprimir()
         TPortaImpressaoLayout::ImprimirPedido(v.LayoutID, lId);
         return;
     case TImpTpVnd_MiniImpressora:
-        return;  // the mini printer prints at the till, never from here
+        if (v.LayoutMini == 0)
+            throw TExceptionErroInterno(
+                S("Não há um layout de mini impressora selecionado nas configurações da empresa!"));
+        if (!TPortaImpressaoLayout::TemImprimirPedidoMini())
+            SemImpressaoFixa();
+        TPortaImpressaoLayout::ImprimirPedidoMini(v.LayoutMini, lId);
+        return;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "BaseTelaPedido.h"
 #include "TControl.h"
+#include "TPortaImpressaoLayout.h"
 #include "TBaseDadosPadrao.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
@@ -262,7 +263,7 @@ const CasoImpressao kImpressoes[] = {
      "Não há um modelo dinâmico de Pedido de vendas selecionado nas configurações da empresa!"},
     {"venda_modelo_fixo_indisponivel", false, TImpTpVnd_Fixo, 0, 7, 0, nullptr},
     {"venda_layout_indisponivel", false, TImpTpVnd_Layout, 0, 0, 0, nullptr},
-    {"venda_mini_impressora_nada", false, TImpTpVnd_MiniImpressora, 0, 7, 0, ""},
+    {"venda_mini_impressora_indisponivel", false, TImpTpVnd_MiniImpressora, 0, 7, 0, nullptr},
     {"orcamento_dinamico", true, TImpTpVnd_Dinamico, TImpOrcmntTp_Dinamico, 8, 0, "8|Orçamento de Vendas|2"},
     {"orcamento_modelo_fixo_indisponivel", true, TImpTpVnd_Dinamico, TImpOrcmntTp_Fixo, 8, 3, nullptr},
     {"orcamento_usa_o_da_venda", true, TImpTpVnd_Dinamico, TImpOrcmntTp_UsaPedidoVenda, 9, 0,
@@ -327,6 +328,35 @@ TEST_F(ImpressaoDoPedido, SegueAConfiguracaoDaEmpresa)
         }
     }
     TRel_VisualizadorDinamico::SetExecutor({});
+    delete t;
+}
+
+// The mini-printer setting prints the order through the receipt route with the company's receipt
+// layout; without a layout chosen it says so.
+TEST_F(ImpressaoDoPedido, MiniImpressoraPelaRotaDoRecibo)
+{
+    QString lRodado;
+    TPortaImpressaoLayout::SetImprimirPedidoMini(
+        [&lRodado](qint32 pLayout, qint32 pPedido) { lRodado = QStringLiteral("%1|%2").arg(pLayout).arg(pPedido); });
+    TSysCfgEmpresaImpressao *lImpressao = GSysCfg()->Empresa(21)->Impressao();
+    lImpressao->Venda.TipoImpressao = TImpTpVnd_MiniImpressora;
+    lImpressao->Venda.LayoutMini = 5;
+    TfMov_VendaPedido *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    QApplication::setActiveWindow(t);
+    TocarPassos(t, NaLinha(0, {{.foco = "PgCtrl_Cadastro", .tecla = Qt::Key_Right}}));
+    auto *lBotao = t->findChild<QWidget *>(QStringLiteral("Btn_Imprimir"));
+    EXPECT_TRUE(lBotao->isEnabled());
+    const QString lId = t->FPedido->Campo(QStringLiteral("ID"))->AsString();
+    TocarPassos(t, {{.foco = "Btn_Imprimir", .tecla = Qt::Key_Space}});
+    EXPECT_EQ(lRodado, QStringLiteral("5|") + lId);
+    EXPECT_TRUE(Erros.isEmpty()) << Erros.join(QLatin1Char(' ')).toStdString();
+    lRodado.clear();
+    lImpressao->Venda.LayoutMini = 0;
+    TocarPassos(t, {{.foco = "Btn_Imprimir", .tecla = Qt::Key_Space}});
+    EXPECT_TRUE(lRodado.isEmpty());
+    EXPECT_EQ(Erros, QStringList{QStringLiteral("Não há um layout de mini impressora selecionado nas configurações da empresa!")});
+    TPortaImpressaoLayout::SetImprimirPedidoMini({});
     delete t;
 }
 
