@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -18,6 +20,7 @@
 #include "boletoimpressao/mDMRel_BoletoImpressao.h"
 #include "boletoimpressao/uTOtr_BoletoArquivo.h"
 #include "reports/TRelBanda.h"
+#include "reports/TRelCorpo.h"
 #include "reports/TRelDocumento.h"
 #include "reports/TRelGerador.h"
 #include "reports/TRelItem.h"
@@ -26,6 +29,7 @@
 #include "reports/TRelSaidaHTML.h"
 #include "reports/TRelSaidaPDF.h"
 #include "reports/TRelatorio.h"
+#include "enums/TProgressOperacao.h"
 #include "uT_TipoComumException.h"
 
 // Static libraries register their resources by hand, outside any namespace.
@@ -42,7 +46,7 @@ const char *const kCampos[] = {
     "Especie", "Valor", "ValorServicos", "UsoBanco", "Instrucoes", "OrientacoesBanco", "SacadoNome",
     "SacadoDocumento", "SacadoEndereco", "Avalista", "AvalistaEndereco", "CodigoBarras", "LinhaDigitavel", "Pix",
     "Detalhamento", "Informativo", "Parcela", "CIP", "SoftwareHouse", "CedentePix", "CedenteDocumento",
-    "CedenteEnderecoPix", "CarteiraReciboTopo", "ValorOuBranco",
+    "CedenteEnderecoPix", "CarteiraReciboTopo", "ValorOuBranco", "InstrucoesServicos", "ArquivoLogoEmp",
 };
 
 QString Prefixo(TDOZuPessoa APessoa)
@@ -81,6 +85,54 @@ bool CodigoBarrasValido(const QString &ACodigo)
 }
 
 bool Comeca(const QString &ANome, const char *APrefixo) { return ANome.startsWith(QLatin1String(APrefixo)); }
+
+// How much a text box grows past its designed height, wrapped as the report engine wraps it:
+// at blanks, each paragraph on lines of its own, one line height each.
+double Crescimento(const TRelTexto &AItem, const QString &ATexto)
+{
+    const TRelMetrica &m = TRelMetrica::De(AItem.Fonte().QFonte());
+    const double lLargura = AItem.Largura() - 2 * AItem.Margem();
+    const double lEspaco = m.Largura(QStringLiteral(" "));
+    int lLinhas = 0;
+    for (QString lParagrafo : ATexto.split(QLatin1Char('\n'))) {
+        if (lParagrafo.endsWith(QLatin1Char('\r')))
+            lParagrafo.chop(1);
+        double lAtual = -1;
+        for (const QString &w : lParagrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const double l = m.Largura(w);
+            if (lAtual >= 0 && lAtual + lEspaco + l > lLargura + 0.001) {
+                ++lLinhas;
+                lAtual = l;
+            } else {
+                lAtual = lAtual < 0 ? l : lAtual + lEspaco + l;
+            }
+        }
+        ++lLinhas;
+    }
+    return std::max(0.0, lLinhas * m.AlturaLinha() + 2 * AItem.Margem() - AItem.Altura());
+}
+
+// The company picture of a title: the first file that the name (which may hold wildcards)
+// matches; empty when none does.
+QByteArray ArquivoQueCasa(const QString &ANome)
+{
+    if (ANome.trimmed().isEmpty())
+        return {};
+    const QFileInfo lInfo(ANome.trimmed());
+    const QStringList lArquivos =
+        lInfo.dir().entryList(QStringList{lInfo.fileName()}, QDir::Files | QDir::Readable, QDir::Name);
+    if (lArquivos.isEmpty())
+        return {};
+    QFile f(lInfo.dir().filePath(lArquivos.first()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Page images: the print resolution, or the component's own scale when it asks for one
+// (kept within what a page bitmap can hold).
+int ResolucaoImagens(const TDOZuBoletoFCClass &AFC)
+{
+    return AFC.AlterarEscalaPadrao() ? std::clamp(AFC.NovaEscala(), 36, 600) : 150;
+}
 
 // Every item of every band of a body, groups' included.
 template <typename F>
@@ -141,11 +193,27 @@ void TDOZuBoletoFCFortes::Executar(QIODevice *AStream)
         lVer.AbrirModal(r, lForm.release(), lCaption);
         return;
     }
+    auto &lVer = TDMRel_BoletoImpressao::Visualizador();
+    // The print dialog comes before any work; a cancel prints nothing.
+    QString lImpressora = PrinterName().trimmed();
+    if (Filtro() == fiNenhum && MostrarSetup() && lVer.EscolherImpressora && !lVer.EscolherImpressora(lImpressora))
+        return;
+    TAbsProgressEvent lPasso;
+    std::shared_ptr<void> lJanela;
+    if (MostrarProgresso() && lVer.Progresso)
+        lJanela = lVer.Progresso(QStringLiteral("Gerando boletos..."), lPasso);
+    const auto Passo = [&lPasso](const QString &ATexto, int APos, int AMax) {
+        if (lPasso)
+            lPasso(nullptr, ATexto, APos, AMax, ProgressOp_Atualizar);
+    };
+    Passo(QStringLiteral("Preparando boletos"), 0, 1);
     const auto lDoc = lForm->Preparar();
     lDoc->SetTitulo(TituloRelatorio());
+    const int lPaginas = lDoc->QuantidadePaginas();
+    Passo(QStringLiteral("Gravando %1 página(s)").arg(lPaginas), 1, 2);
     switch (Filtro()) {
     case fiNenhum:
-        TRelSaidaPDF::Imprimir(*lDoc, PrinterName().trimmed(), NumCopias() > 0 ? NumCopias() : 1);
+        TRelSaidaPDF::Imprimir(*lDoc, lImpressora, NumCopias() > 0 ? NumCopias() : 1);
         break;
     case fiPDF:
         if (AStream) {
@@ -172,7 +240,8 @@ void TDOZuBoletoFCFortes::Executar(QIODevice *AStream)
         try {
             for (int i = 0; i < lDoc->QuantidadePaginas(); ++i) {
                 const QString lNome = lBase + QStringLiteral("%1.jpeg").arg(i + 1, 3, 10, QLatin1Char('0'));
-                const QImage lPagina = TRelPintor::Imagem(*lDoc, i, 150);
+                Passo(QStringLiteral("Página %1 de %2").arg(i + 1).arg(lPaginas), i + 1, lPaginas);
+                const QImage lPagina = TRelPintor::Imagem(*lDoc, i, ResolucaoImagens(*this));
                 TOtr_BoletoArquivo::GravarInteiro(lNome, [&](const QString &t) {
                     if (!lPagina.save(t, "JPG", 100))
                         throw EFCreateError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(lNome));
@@ -193,7 +262,9 @@ QString TDOZuBoletoFCFortes::ImprimirNoPrograma(TDOZuBoleto &ABoleto, bool AGera
                                                bool AModal, const QString &AImpressora, const QString &ATitulo)
 {
     auto fc = std::make_unique<TDOZuBoletoFCFortes>();
+    // The program's print goes to the printer it names, with no dialog or progress window.
     fc->SetMostrarProgresso(false);
+    fc->SetMostrarSetup(false);
     fc->SetDOZuBoleto(&ABoleto);
     fc->SetLayOut(lPadraoPIX);
     fc->SetMargemSuperior(3);
@@ -250,6 +321,12 @@ TDOZuBoletoFCFortesFr::TDOZuBoletoFCFortesFr(TDOZuBoletoFCFortes &AFC, TComponen
     // Every report takes the component's margins.
     FRelatorio->Pagina().SetMargens(FFC.MargemEsquerda(), FFC.MargemSuperior(), FFC.MargemDireita(),
                                     FFC.MargemInferior());
+    // The detailed invoice's detail box grows with its text (measured per title).
+    if (FFC.LayOut() == lFaturaDetal)
+        ParaCadaItem(*FRelatorio, [this](TRelItem &it) {
+            if (it.Nome() == QLatin1String("Detalhamento1"))
+                FDetalhe = dynamic_cast<TRelTexto *>(&it);
+        });
     LigarEventos();
     CarregarRegistros();
 }
@@ -284,6 +361,7 @@ void TDOZuBoletoFCFortesFr::CriarCampos()
     FRegistros->FieldDefs().Add(QStringLiteral("Indice"), ftInteger);
     FRegistros->FieldDefs().Add(QStringLiteral("NumeroBanco"), ftInteger);
     FRegistros->FieldDefs().Add(QStringLiteral("Verso"), ftBoolean);
+    FRegistros->FieldDefs().Add(QStringLiteral("CrescimentoDetalhe"), ftFloat);
     FRegistros->CreateDataSet();
 }
 
@@ -323,6 +401,11 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
             r << l[i];
         return r.join(u'\n');
     };
+    // The services slip adds the title's three instruction lines, each that is not empty.
+    QString lInstrucoes;
+    for (const QString &i : {ATitulo.Instrucao1(), ATitulo.Instrucao2(), ATitulo.Instrucao3()})
+        if (!i.isEmpty())
+            lInstrucoes += (lInstrucoes.isEmpty() && lMensagem.Count() == 0 ? QString() : QStringLiteral("\n")) + i;
     const QString lValores[] = {
         CodigoBanco(lBanco.Numero(), lBanco.Digito()),
         lBanco.Nome(),
@@ -369,6 +452,8 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
             ? ATitulo.Carteira() + u'/' + QString::number(c.Modalidade().trimmed().toInt())
             : ATitulo.Carteira(),
         ATitulo.ValorDocumento() > Currency() ? Valor(ATitulo.ValorDocumento().ToDouble()) : QString(),
+        Linhas(lMensagem) + lInstrucoes,
+        ATitulo.ArquivoLogoEmp(),
     };
     static_assert(std::size(lValores) == std::size(kCampos));
     FRegistros->Append();
@@ -377,6 +462,8 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
     FRegistros->FieldByName(QStringLiteral("Indice"))->SetAsInteger(AIndice);
     FRegistros->FieldByName(QStringLiteral("NumeroBanco"))->SetAsInteger(lBanco.Numero());
     FRegistros->FieldByName(QStringLiteral("Verso"))->SetAsBoolean(ATitulo.Verso());
+    FRegistros->FieldByName(QStringLiteral("CrescimentoDetalhe"))
+        ->SetAsFloat(FDetalhe ? Crescimento(*FDetalhe, Linhas(ATitulo.Detalhamento())) : 0);
     FRegistros->Post();
 }
 
@@ -414,7 +501,12 @@ void TDOZuBoletoFCFortesFr::LigarEventos()
             it.SetVisivel(lCIP);
         if (!it.Visivel())
             return;
-        if (auto *lImagem = dynamic_cast<TRelImagem *>(&it); lImagem && n.contains(QLatin1String("Logo"))) {
+        if (auto *lImagem = dynamic_cast<TRelImagem *>(&it); lImagem && n.contains(QLatin1String("Empresa"))) {
+            lImagem->BeforePrint = [this](TRelItem *s) {
+                static_cast<TRelImagem *>(s)->SetDados(
+                    LogoEmpresa(FRegistros->FieldByName(QStringLiteral("ArquivoLogoEmp"))->AsString()));
+            };
+        } else if (lImagem && n.contains(QLatin1String("Logo"))) {
             lImagem->BeforePrint = [this](TRelItem *s) {
                 static_cast<TRelImagem *>(s)->SetDados(
                     Logo(FRegistros->FieldByName(QStringLiteral("NumeroBanco"))->AsInteger()));
@@ -429,11 +521,48 @@ void TDOZuBoletoFCFortesFr::LigarEventos()
             };
         }
     });
-    // The detailed invoice's back page, for the titles that ask for it.
-    for (int g = 0; g < FRelatorio->Corpo().QuantidadeGrupos(); ++g)
-        FRelatorio->Corpo().Grupo(g).Rodape().BeforePrint = [this](TRelBanda *s) {
-            s->SetVisivel(FRegistros->FieldByName(QStringLiteral("Verso"))->AsBoolean());
-        };
+    const TRelPagina &lPagina = FRelatorio->Pagina();
+    // Where the slip stands on its page: under the receipt, the detail box and the space.
+    double lFicha = 0, lTopoFicha = 0;
+    for (int g = 0; g < FRelatorio->Corpo().QuantidadeGrupos(); ++g) {
+        const TRelGrupo &lGrupo = FRelatorio->Corpo().Grupo(g);
+        if (lGrupo.Nome() == QLatin1String("Ficha")) {
+            lFicha = lGrupo.Rodape().Altura();
+            lTopoFicha += lGrupo.Cabecalho().Altura();
+        } else if (lGrupo.Nome() == QLatin1String("Espaco")) {
+            lTopoFicha += lGrupo.Rodape().Altura();
+        }
+    }
+    if (const TRelBanda *lDetalhe = FRelatorio->Corpo().Banda(TRelTipoBanda::Detalhe))
+        lTopoFicha += lDetalhe->Altura();
+    for (int g = 0; g < FRelatorio->Corpo().QuantidadeGrupos(); ++g) {
+        TRelGrupo &lGrupo = FRelatorio->Corpo().Grupo(g);
+        if (lGrupo.Nome() == QLatin1String("Titulo")) {
+            // The detailed invoice's back page, for the titles that ask for it.
+            lGrupo.Rodape().BeforePrint = [this](TRelBanda *s) {
+                s->SetVisivel(FRegistros->FieldByName(QStringLiteral("Verso"))->AsBoolean());
+            };
+        } else if (lGrupo.Nome() == QLatin1String("Espaco")) {
+            // The space between the detail and the slip gives way to a longer detail; when it
+            // is used up, the slip goes to the foot of the next page.
+            const double lLacuna = lGrupo.Rodape().Altura();
+            const double lUtil =
+                std::min(lTopoFicha, lPagina.Altura() - lPagina.MargemTopo() - lPagina.MargemBase() - lFicha);
+            lGrupo.Rodape().BeforePrint = [this, lLacuna, lUtil](TRelBanda *s) {
+                const double lCresce = FRegistros->FieldByName(QStringLiteral("CrescimentoDetalhe"))->AsFloat();
+                s->SetNovaPagina(lCresce > lLacuna + 0.001);
+                s->SetAltura(lCresce > lLacuna + 0.001 ? std::max(0.0, lUtil - 0.01) : lLacuna - lCresce);
+            };
+        }
+    }
+}
+
+QByteArray TDOZuBoletoFCFortesFr::LogoEmpresa(const QString &AArquivo)
+{
+    auto it = FLogosEmpresa.find(AArquivo);
+    if (it == FLogosEmpresa.end())
+        it = FLogosEmpresa.insert(AArquivo, ArquivoQueCasa(AArquivo));
+    return *it;
 }
 
 std::shared_ptr<TRelDocumento> TDOZuBoletoFCFortesFr::Preparar()

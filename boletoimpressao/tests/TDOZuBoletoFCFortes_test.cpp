@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "CupsServer.h"
@@ -492,6 +494,146 @@ TEST(ImpressaoPeloComponente, PreviewNaJanelaPrincipalSobreviveAoComponente)
     EXPECT_EQ(lDoc->QuantidadePaginas(), 2);
     EXPECT_TRUE(Texto(*lDoc).contains(QStringLiteral("Pague esta cobrança com PIX")));
     delete lModulo;
+}
+
+}  // namespace
+
+namespace {
+
+// Where a text starts on a page (mm from the top), or -1 when the page has none holding it.
+double TopoDoTexto(const TRelDocumento &ADoc, int APagina, const QString &ATexto)
+{
+    for (const TRelComando &c : ADoc.Pagina(APagina)->Comandos)
+        if (c.Tipo == TRelComando::Texto && c.Conteudo.contains(ATexto))
+            return c.Ret.top();
+    return -1;
+}
+
+// The detailed invoice's detail grows into the space above the slip; past it, the slip goes
+// to the foot of the next page, where it would stand on a page of its own.
+TEST(FormularioComponente, DetalheCresceEAFichaFicaNoPe)
+{
+    struct Caso {
+        int Linhas, Paginas, PaginaDaFicha;
+    };
+    for (const Caso &c : {Caso{1, 1, 0}, Caso{30, 1, 0}, Caso{60, 2, 1}}) {
+        SCOPED_TRACE(c.Linhas);
+        TDoisBancos d;
+        TDOZuTitulo &t = *d.Inter->ListadeBoletos().GetObject(0);
+        t.Detalhamento().Clear();
+        for (int i = 1; i <= c.Linhas; ++i)
+            t.Detalhamento().Add(QStringLiteral("Item %1 do serviço").arg(i));
+        TDOZuBoletoFCFortes fc;
+        fc.SetDOZuBoleto(d.Inter.get());
+        fc.SetLayOut(lFaturaDetal);
+        fc.SetIndiceImprimirIndividual(0);
+        TDOZuBoletoFCFortesFr f(fc);
+        const auto lDoc = f.Preparar();
+        ASSERT_EQ(lDoc->QuantidadePaginas(), c.Paginas);
+        const QString lLinha = d.Inter->Banco().MontarLinhaDigitavel(d.Inter->Banco().MontarCodigoBarras(t), &t);
+        EXPECT_NEAR(TopoDoTexto(*lDoc, c.PaginaDaFicha, lLinha), 176.5, 0.6);
+        EXPECT_TRUE(lDoc->TextoDaPagina(0).contains(QStringLiteral("Item %1 do serviço").arg(c.Linhas)))
+            << "every line of the detail prints";
+    }
+}
+
+TEST(FormularioComponente, InstrucoesDoTituloNaFichaDeServicos)
+{
+    TDoisBancos d;
+    TDOZuTitulo &t = *d.BB->ListadeBoletos().GetObject(0);
+    t.SetInstrucao2(QStringLiteral("Não receber após 30 dias"));
+    TDOZuBoletoFCFortes fc;
+    fc.SetDOZuBoleto(d.BB.get());
+    fc.SetLayOut(lPrestaServicos);
+    const QStringList lCampo = Campo(fc, "InstrucoesServicos");
+    ASSERT_EQ(lCampo.size(), 2);
+    EXPECT_EQ(lCampo.at(0), Campo(fc, "Instrucoes").at(0) + QStringLiteral("\nNão receber após 30 dias"));
+    EXPECT_EQ(lCampo.at(1), Campo(fc, "Instrucoes").at(1));
+    fc.SetIndiceImprimirIndividual(0);
+    TDOZuBoletoFCFortesFr f(fc);
+    EXPECT_TRUE(Texto(*f.Preparar()).contains(QStringLiteral("Não receber após 30 dias")));
+}
+
+// The company picture of the delivery receipt, the services receipt and the detailed
+// invoice: the first file the title's name matches (wildcards allowed); none, no picture.
+TEST(FormularioComponente, LogoDaEmpresaPeloNomeDoTitulo)
+{
+    QTemporaryDir lPasta;
+    QImage lLogo(40, 10, QImage::Format_RGB32);
+    lLogo.fill(Qt::darkBlue);
+    ASSERT_TRUE(lLogo.save(lPasta.filePath(QStringLiteral("empresa-logo.png"))));
+    for (const TDOZuBolLayOut l : {lPadraoEntrega, lPrestaServicos, lFaturaDetal}) {
+        SCOPED_TRACE(int(l));
+        int lImagens[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            TDoisBancos d;
+            d.Inter->ListadeBoletos().GetObject(0)->SetArquivoLogoEmp(
+                i == 0 ? lPasta.filePath(QStringLiteral("nada*.png")) : lPasta.filePath(QStringLiteral("empresa*.png")));
+            TDOZuBoletoFCFortes fc;
+            fc.SetDOZuBoleto(d.Inter.get());
+            fc.SetLayOut(l);
+            fc.SetDirLogo(lPasta.filePath(QStringLiteral("sem-logos-de-banco")));
+            fc.SetIndiceImprimirIndividual(0);
+            TDOZuBoletoFCFortesFr f(fc);
+            lImagens[i] = int(f.Preparar()->Pagina(0)->Imagens.size());
+        }
+        EXPECT_EQ(lImagens[0], 0);
+        EXPECT_EQ(lImagens[1], 1);
+    }
+}
+
+// The print dialog before a print (cancel prints nothing; a queue chosen there takes the
+// job), the progress window's steps, and page images at the component's own scale.
+TEST(ImpressaoPeloComponente, DialogoProgressoEEscala)
+{
+    auto &v = TDMRel_BoletoImpressao::Visualizador();
+    const auto lLimpar = qScopeGuard([&v] {
+        v.EscolherImpressora = nullptr;
+        v.Progresso = nullptr;
+    });
+    TCupsServer lCups;
+    QString lErro;
+    ASSERT_TRUE(lCups.Iniciar({QStringLiteral("Escolhida")}, &lErro)) << lErro.toStdString();
+    QStringList lPassos;
+    int lDialogos = 0;
+    bool lAceitar = false;
+    v.EscolherImpressora = [&](QString &AImpressora) {
+        ++lDialogos;
+        AImpressora = QStringLiteral("Escolhida");
+        return lAceitar;
+    };
+    v.Progresso = [&](const QString &ATitulo, TAbsProgressEvent &APasso) {
+        lPassos << ATitulo;
+        APasso = [&](QObject *, const QString &ATexto, int, int, TProgressOperacao) { lPassos << ATexto; };
+        return std::shared_ptr<void>(nullptr, [&](void *) { lPassos << QStringLiteral("fechada"); });
+    };
+    TDoisBancos d;
+    TDOZuBoletoFCFortes fc;
+    fc.SetDOZuBoleto(d.Inter.get());
+    fc.SetMostrarPreview(false);
+    d.Inter->Imprimir(0);
+    EXPECT_EQ(lDialogos, 1);
+    EXPECT_TRUE(lPassos.isEmpty()) << "a cancelled dialog starts nothing";
+    lAceitar = true;
+    d.Inter->Imprimir(0);
+    EXPECT_TRUE(lCups.AguardarTrabalho(QStringLiteral("Escolhida")).startsWith("%PDF")) << lCups.Registro().toStdString();
+    EXPECT_EQ(lPassos.first(), QStringLiteral("Gerando boletos..."));
+    EXPECT_EQ(lPassos.last(), QStringLiteral("fechada"));
+    // Without the dialog and the window: neither is asked for.
+    fc.SetMostrarSetup(false);
+    fc.SetMostrarProgresso(false);
+    lPassos.clear();
+    QTemporaryDir lPasta;
+    fc.SetNomeArquivo(lPasta.filePath(QStringLiteral("boleto.jpg")));
+    d.Inter->GerarJPG();
+    EXPECT_EQ(lDialogos, 2);
+    EXPECT_TRUE(lPassos.isEmpty());
+    EXPECT_EQ(QImage(lPasta.filePath(QStringLiteral("boleto001.jpeg"))).width(), 1240);  // 210 mm at 150 dpi
+    fc.SetAlterarEscalaPadrao(true);
+    fc.SetNovaEscala(96);
+    fc.SetNomeArquivo(lPasta.filePath(QStringLiteral("escala.jpg")));
+    d.Inter->GerarJPG();
+    EXPECT_EQ(QImage(lPasta.filePath(QStringLiteral("escala001.jpeg"))).width(), 794);  // at 96 dpi
 }
 
 }  // namespace
