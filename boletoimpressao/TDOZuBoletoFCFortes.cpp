@@ -47,6 +47,7 @@ const char *const kCampos[] = {
     "SacadoDocumento", "SacadoEndereco", "Avalista", "AvalistaEndereco", "CodigoBarras", "LinhaDigitavel", "Pix",
     "Detalhamento", "Informativo", "Parcela", "CIP", "SoftwareHouse", "CedentePix", "CedenteDocumento",
     "CedenteEnderecoPix", "CarteiraReciboTopo", "ValorOuBranco", "InstrucoesServicos", "ArquivoLogoEmp",
+    "PagadorReciboTopo", "AceiteSN", "CedenteTermica",
 };
 
 QString Prefixo(TDOZuPessoa APessoa)
@@ -401,6 +402,8 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
             r << l[i];
         return r.join(u'\n');
     };
+    const QString lEnderecoSacado =
+        Endereco(s.Logradouro(), s.Numero(), s.Complemento(), s.Bairro(), s.Cidade(), s.UF(), s.CEP());
     // The services slip adds the title's three instruction lines, each that is not empty.
     QString lInstrucoes;
     for (const QString &i : {ATitulo.Instrucao1(), ATitulo.Instrucao2(), ATitulo.Instrucao3()})
@@ -430,7 +433,7 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
         Linhas(lBanco.OrientacoesBanco()),
         s.NomeSacado(),
         FormatarCNPJouCPF(s.CNPJCPF()),
-        Endereco(s.Logradouro(), s.Numero(), s.Complemento(), s.Bairro(), s.Cidade(), s.UF(), s.CEP()),
+        lEnderecoSacado,
         lAvalista ? a.NomeAvalista() + QStringLiteral(" - ") + Prefixo(a.Pessoa()) + u' ' + FormatarCNPJouCPF(a.CNPJCPF())
                   : QString(),
         lAvalista ? Endereco(a.Logradouro(), a.Numero(), a.Complemento(), a.Bairro(), a.Cidade(), a.UF(), a.CEP())
@@ -454,6 +457,16 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
         ATitulo.ValorDocumento() > Currency() ? Valor(ATitulo.ValorDocumento().ToDouble()) : QString(),
         Linhas(lMensagem) + lInstrucoes,
         ATitulo.ArquivoLogoEmp(),
+        // The receipt-on-top's payer: name and document (CPF below 12 characters as stored), then the address.
+        s.NomeSacado() + QStringLiteral(" - ") +
+            (s.CNPJCPF().size() < 12 ? QStringLiteral("CPF: ") : QStringLiteral("CNPJ: ")) +
+            FormatarCNPJouCPF(s.CNPJCPF()) + u'\n' + lEnderecoSacado,
+        // The A5 carnê writes the acceptance itself, without asking the bank.
+        ATitulo.Aceite() == atSim ? QStringLiteral("S") : QStringLiteral("N"),
+        // The thermal stub's assignor: its line, then the address parts between single blanks.
+        c.Nome() + QStringLiteral(" - ") + Prefixo(c.TipoInscricao()) + c.CNPJCPF() + u' ' +
+            QStringList{c.Logradouro(), c.NumeroRes(), c.Complemento(), c.Bairro(), c.Cidade(), c.UF(), c.CEP()}
+                .join(u' '),
     };
     static_assert(std::size(lValores) == std::size(kCampos));
     FRegistros->Append();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <initializer_list>
 
 #include "uT_EMail.h"
 
@@ -38,4 +39,6 @@ public:
     static TAbsProgressEvent &EmailOnProgress();
     static void AddTAnexos(TAnexos &pAnexos, const QString &pValor) { pAnexos << pValor; }
     static void AddTDestinatario(TDestinatario &pDestinatario, const QString &pValor) { pDestinatario << pValor; }
+    static TAnexos ArrayToTAnexos(std::initializer_list<QString> pArray) { return TAnexos(pArray); }
+    static TDestinatario ArrayToTDestinatario(std::initializer_list<QString> pArray) { return TDestinatario(pArray); }
 };

@@ -23,6 +23,7 @@
 #include "boletoimpressao/TDOZuBoletoFCFortes.h"
 #include "boletoimpressao/mDMRel_BoletoImpressao.h"
 #include "reports/TRelDocumento.h"
+#include "reports/TRelSaidaPDF.h"
 
 using namespace RelatorioTeste;
 
@@ -534,6 +535,9 @@ TEST(FormularioComponente, DetalheCresceEAFichaFicaNoPe)
         EXPECT_NEAR(TopoDoTexto(*lDoc, c.PaginaDaFicha, lLinha), 176.5, 0.6);
         EXPECT_TRUE(lDoc->TextoDaPagina(0).contains(QStringLiteral("Item %1 do serviço").arg(c.Linhas)))
             << "every line of the detail prints";
+        // For the eye: the pages as printed.
+        TRelSaidaPDF::Gravar(*lDoc, PastaSaida(QStringLiteral("boleto-componente")) +
+                                        QStringLiteral("/FaturaDetal-detalhe-%1.pdf").arg(c.Linhas));
     }
 }
 
@@ -575,7 +579,11 @@ TEST(FormularioComponente, LogoDaEmpresaPeloNomeDoTitulo)
             fc.SetDirLogo(lPasta.filePath(QStringLiteral("sem-logos-de-banco")));
             fc.SetIndiceImprimirIndividual(0);
             TDOZuBoletoFCFortesFr f(fc);
-            lImagens[i] = int(f.Preparar()->Pagina(0)->Imagens.size());
+            const auto lDoc = f.Preparar();
+            lImagens[i] = int(lDoc->Pagina(0)->Imagens.size());
+            if (i == 1)
+                TRelSaidaPDF::Gravar(*lDoc, PastaSaida(QStringLiteral("boleto-componente")) +
+                                                QStringLiteral("/empresa-%1.pdf").arg(TDOZuBoletoFCFortes::NomeRelatorio(l)));
         }
         EXPECT_EQ(lImagens[0], 0);
         EXPECT_EQ(lImagens[1], 1);
@@ -634,6 +642,37 @@ TEST(ImpressaoPeloComponente, DialogoProgressoEEscala)
     fc.SetNomeArquivo(lPasta.filePath(QStringLiteral("escala.jpg")));
     d.Inter->GerarJPG();
     EXPECT_EQ(QImage(lPasta.filePath(QStringLiteral("escala001.jpeg"))).width(), 794);  // at 96 dpi
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormularioComponente, PagadorDoReciboAceiteDoCarneA5ECanhotoTermico)
+{
+    TDoisBancos d;
+    TDOZuTitulo &t = *d.BB->ListadeBoletos().GetObject(1);
+    t.Sacado().SetCNPJCPF(QStringLiteral("11222333000181"));
+    t.SetAceite(atSim);
+    d.BB->Cedente().SetLogradouro(QStringLiteral("Avenida Sete de Setembro"));
+    TDOZuBoletoFCFortes fc;
+    fc.SetDOZuBoleto(d.BB.get());
+    fc.SetLayOut(lReciboTopo);
+    const QStringList lPagador = Campo(fc, "PagadorReciboTopo");
+    ASSERT_EQ(lPagador.size(), 2);
+    EXPECT_TRUE(lPagador.at(0).startsWith(QStringLiteral("José da Silva - CPF: 123.456.789-09\nRua das Flores 10")))
+        << lPagador.at(0).toStdString();
+    EXPECT_TRUE(lPagador.at(1).startsWith(QStringLiteral("José da Silva - CNPJ: 11.222.333/0001-81\n")));
+    // The A5 carnê writes S or N itself; the other layouts take the bank's text.
+    EXPECT_EQ(Campo(fc, "AceiteSN"), (QStringList{QStringLiteral("N"), QStringLiteral("S")}));
+    // Every thermal boleto of a run carries the assignor's address in its stub.
+    fc.SetLayOut(lTermica80mm);
+    TDOZuBoletoFCFortesFr f(fc);
+    const auto lDoc = f.Preparar();
+    ASSERT_EQ(lDoc->QuantidadePaginas(), 2);
+    for (int p = 0; p < 2; ++p)
+        EXPECT_TRUE(lDoc->TextoDaPagina(p).contains(QStringLiteral("Avenida Sete de Setembro")))
+            << lDoc->TextoDaPagina(p).toStdString();
 }
 
 }  // namespace

@@ -280,6 +280,7 @@ TEST_F(PesquisaDestinatario, ParaLevaOAlternativoParaComCopia)
             TocarPassos(f, {{.foco = "BtnEd_EMailPara", .tecla = Qt::Key_F5}});
             EXPECT_EQ(f->BtnEd_EMailPara->text(), QStringLiteral("principal@teste.com.br"));
             EXPECT_EQ(f->BtnEd_CopiaPara->text(), QStringLiteral("segundo@teste.com.br"));
+            SalvarTela(f, QStringLiteral("envio_email_alternativo"));
             // The copy's own lookup writes the main address, also an empty one.
             EscolherNaPesquisa(QStringLiteral("SO ALTERNATIVO"));
             TocarPassos(f, {{.foco = "BtnEd_CopiaPara", .tecla = Qt::Key_F5}});

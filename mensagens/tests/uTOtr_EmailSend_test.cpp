@@ -74,6 +74,16 @@ TEST(EmailSend, AssinaturaSoTrocaAMensagemIntocada)
               QStringLiteral("<p>oi</p><i>oi</i>"));
 }
 
+TEST(EmailContas, ListasNaOrdemDadaSemMudar)
+{
+    TAnexos a = T_EMailContas::ArrayToTAnexos({QStringLiteral("b.pdf"), QStringLiteral(" a.pdf")});
+    T_EMailContas::AddTAnexos(a, QString());
+    EXPECT_EQ(a, (QStringList{QStringLiteral("b.pdf"), QStringLiteral(" a.pdf"), QString()}));
+    TDestinatario d = T_EMailContas::ArrayToTDestinatario({QStringLiteral("x@y.com")});
+    T_EMailContas::AddTDestinatario(d, QStringLiteral("z@y.com;"));
+    EXPECT_EQ(d, (QStringList{QStringLiteral("x@y.com"), QStringLiteral("z@y.com;")}));
+}
+
 TEST(EmailProgress, TextosEContador)
 {
     QStringList lTextos;
