@@ -47,7 +47,8 @@ const char *const kCampos[] = {
     "SacadoDocumento", "SacadoEndereco", "Avalista", "AvalistaEndereco", "CodigoBarras", "LinhaDigitavel", "Pix",
     "Detalhamento", "Informativo", "Parcela", "CIP", "SoftwareHouse", "CedentePix", "CedenteDocumento",
     "CedenteEnderecoPix", "CarteiraReciboTopo", "ValorOuBranco", "InstrucoesServicos", "ArquivoLogoEmp",
-    "PagadorReciboTopo", "AceiteSN", "CedenteTermica",
+    "PagadorReciboTopo", "AceiteSN", "CedenteTermica", "CedenteEnderecoFatura", "CedenteCidadeFatura", "Competencia",
+    "ValorRS",
 };
 
 QString Prefixo(TDOZuPessoa APessoa)
@@ -467,6 +468,12 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
         c.Nome() + QStringLiteral(" - ") + Prefixo(c.TipoInscricao()) + c.CNPJCPF() + u' ' +
             QStringList{c.Logradouro(), c.NumeroRes(), c.Complemento(), c.Bairro(), c.Cidade(), c.UF(), c.CEP()}
                 .join(u' '),
+        // The detailed invoice's header.
+        c.Logradouro() + u' ' + c.NumeroRes() + c.Complemento(),
+        QStringLiteral("CEP: ") + c.CEP() + QStringLiteral(", ") + c.Bairro() + QStringLiteral(", ") + c.Cidade() +
+            QStringLiteral(" - ") + c.UF(),
+        ATitulo.Competencia(),
+        QStringLiteral("R$ ") + Valor(ATitulo.ValorDocumento().ToDouble()),
     };
     static_assert(std::size(lValores) == std::size(kCampos));
     FRegistros->Append();
@@ -523,6 +530,13 @@ void TDOZuBoletoFCFortesFr::LigarEventos()
             lImagem->BeforePrint = [this](TRelItem *s) {
                 static_cast<TRelImagem *>(s)->SetDados(
                     Logo(FRegistros->FieldByName(QStringLiteral("NumeroBanco"))->AsInteger()));
+            };
+        } else if (Comeca(n, "EnderecoCedente")) {
+            // The receipt's assignor address in 9-point type while it has fewer than 74 characters.
+            const bool lNove = n.endsWith(u'9');
+            it.BeforePrint = [this, lNove](TRelItem *s) {
+                const int lTamanho = FRegistros->FieldByName(QStringLiteral("CedenteEnderecoPix"))->AsString().size();
+                s->SetVisivel((lTamanho < 74) == lNove);
             };
         } else if (Comeca(n, "QrCodeFicha") && lLayOut == lPadraoPIX) {
             // The PIX band holds the code: the slip's image stays empty.

@@ -517,7 +517,7 @@ TEST(FormularioComponente, DetalheCresceEAFichaFicaNoPe)
     struct Caso {
         int Linhas, Paginas, PaginaDaFicha;
     };
-    for (const Caso &c : {Caso{1, 1, 0}, Caso{30, 1, 0}, Caso{60, 2, 1}}) {
+    for (const Caso &c : {Caso{1, 1, 0}, Caso{22, 1, 0}, Caso{60, 2, 1}}) {
         SCOPED_TRACE(c.Linhas);
         TDoisBancos d;
         TDOZuTitulo &t = *d.Inter->ListadeBoletos().GetObject(0);
@@ -673,6 +673,51 @@ TEST(FormularioComponente, PagadorDoReciboAceiteDoCarneA5ECanhotoTermico)
     for (int p = 0; p < 2; ++p)
         EXPECT_TRUE(lDoc->TextoDaPagina(p).contains(QStringLiteral("Avenida Sete de Setembro")))
             << lDoc->TextoDaPagina(p).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The detailed invoice's header: the assignor's address and city, the competence and the value
+// in reais; the receipt's assignor address in 9-point type below 74 characters, 8-point from 74.
+TEST(FormularioComponente, CabecalhoDaFaturaDetalhada)
+{
+    for (const int lTamanho : {73, 74}) {
+        SCOPED_TRACE(lTamanho);
+        TDoisBancos d;
+        TDOZuCedente &c = d.Inter->Cedente();
+        c.SetNumeroRes(QStringLiteral("1"));
+        c.SetComplemento(QString());
+        c.SetCEP(QStringLiteral("80010000"));
+        c.SetBairro(QStringLiteral("Centro"));
+        c.SetCidade(QStringLiteral("Curitiba"));
+        c.SetUF(QStringLiteral("PR"));
+        // "Rua <X...> 1   CEP: 80010000,  Centro, Curitiba PR" is 44 characters besides the X's.
+        c.SetLogradouro(QStringLiteral("Rua ") + QString(lTamanho - 44, u'X'));
+        TDOZuTitulo &t = *d.Inter->ListadeBoletos().GetObject(0);
+        t.SetCompetencia(QStringLiteral("03/2027"));
+        TDOZuBoletoFCFortes fc;
+        fc.SetDOZuBoleto(d.Inter.get());
+        fc.SetLayOut(lFaturaDetal);
+        fc.SetIndiceImprimirIndividual(0);
+        TDOZuBoletoFCFortesFr f(fc);
+        const QString lEndereco = f.Registros().FieldByName(QStringLiteral("CedenteEnderecoPix"))->AsString();
+        ASSERT_EQ(lEndereco.size(), lTamanho) << lEndereco.toStdString();
+        const auto lDoc = f.Preparar();
+        const QString lTexto = lDoc->TextoDaPagina(0);
+        EXPECT_TRUE(lTexto.contains(QStringLiteral("03/2027")));
+        EXPECT_TRUE(lTexto.contains(QStringLiteral("R$ 1.234,56")));
+        EXPECT_TRUE(lTexto.contains(QStringLiteral("CEP: 80010000, Centro, Curitiba - PR")));
+        const auto lPagina = lDoc->Pagina(0);
+        int lAchados = 0;
+        for (const TRelComando &cmd : lPagina->Comandos)
+            if (cmd.Tipo == TRelComando::Texto && cmd.Conteudo.contains(QStringLiteral("CEP: 80010000,  Centro"))) {
+                ++lAchados;
+                EXPECT_DOUBLE_EQ(lPagina->Fontes.at(size_t(cmd.Fonte)).pointSizeF(), lTamanho < 74 ? 9.0 : 8.0);
+            }
+        EXPECT_EQ(lAchados, 1);
+    }
 }
 
 }  // namespace
