@@ -43,12 +43,12 @@ namespace {
 const char *const kCampos[] = {
     "BancoCodigo", "BancoNome", "LocalPagamento", "Vencimento", "Cedente", "CedenteEndereco", "AgenciaCodigo",
     "DataDocumento", "NumeroDocumento", "EspecieDoc", "Aceite", "DataProcessamento", "NossoNumero", "Carteira",
-    "Especie", "Valor", "ValorServicos", "UsoBanco", "Instrucoes", "OrientacoesBanco", "SacadoNome",
+    "Especie", "Valor", "UsoBanco", "Instrucoes", "OrientacoesBanco", "SacadoNome",
     "SacadoDocumento", "SacadoEndereco", "Avalista", "AvalistaEndereco", "CodigoBarras", "LinhaDigitavel", "Pix",
     "Detalhamento", "Informativo", "Parcela", "CIP", "SoftwareHouse", "CedentePix", "CedenteDocumento",
     "CedenteEnderecoPix", "CarteiraReciboTopo", "ValorOuBranco", "InstrucoesServicos", "ArquivoLogoEmp",
     "PagadorReciboTopo", "AceiteSN", "CedenteTermica", "CedenteEnderecoFatura", "CedenteCidadeFatura", "Competencia",
-    "ValorRS",
+    "ValorRS", "CedenteServicos", "PagadorServicos", "ValorServicosOuBranco", "DescontoServicos",
 };
 
 QString Prefixo(TDOZuPessoa APessoa)
@@ -403,6 +403,12 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
             r << l[i];
         return r.join(u'\n');
     };
+    const QString lEnderecoCedente = c.Logradouro() + u' ' + c.NumeroRes() + u' ' + c.Complemento() +
+                                     QStringLiteral("  CEP: ") + c.CEP() + QStringLiteral(",  ") + c.Bairro() +
+                                     QStringLiteral(", ") + c.Cidade() + u' ' + c.UF();
+    const auto ValorLocal = [](const Currency &AValor) {
+        return AValor > Currency() ? FormatFloat(QStringLiteral("###,###,##0.00"), AValor.ToDouble()) : QString();
+    };
     const QString lEnderecoSacado =
         Endereco(s.Logradouro(), s.Numero(), s.Complemento(), s.Bairro(), s.Cidade(), s.UF(), s.CEP());
     // The services slip adds the title's three instruction lines, each that is not empty.
@@ -427,8 +433,6 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
         lBanco.MontarCampoCarteira(ATitulo),
         lEspecie,
         Valor(ATitulo.ValorDocumento().ToDouble()),
-        // The services layout writes its total in the operator's locale.
-        FormatFloat(QStringLiteral(",0.00"), ATitulo.ValorDocumento().ToDouble()),
         ATitulo.UsoBanco(),
         Linhas(lMensagem),
         Linhas(lBanco.OrientacoesBanco()),
@@ -449,8 +453,7 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
         FFC.SoftwareHouse(),
         c.Nome().toUpper(),
         c.CNPJCPF(),
-        c.Logradouro() + u' ' + c.NumeroRes() + u' ' + c.Complemento() + QStringLiteral("  CEP: ") + c.CEP() +
-            QStringLiteral(",  ") + c.Bairro() + QStringLiteral(", ") + c.Cidade() + u' ' + c.UF(),
+        lEnderecoCedente,
         // Banco do Brasil's receipt-on-top slip writes the modality as a whole number.
         lBanco.Numero() == 1 && !c.Modalidade().trimmed().isEmpty()
             ? ATitulo.Carteira() + u'/' + QString::number(c.Modalidade().trimmed().toInt())
@@ -474,6 +477,16 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
             QStringLiteral(" - ") + c.UF(),
         ATitulo.Competencia(),
         QStringLiteral("R$ ") + Valor(ATitulo.ValorDocumento().ToDouble()),
+        // The services receipt: the assignor over its address, the payer over its address, and the
+        // amounts in the operator's locale, blank when not above zero.
+        c.Nome() + QStringLiteral(" - ") + Prefixo(c.TipoInscricao()) + c.CNPJCPF() + u'\n' + lEnderecoCedente,
+        s.NomeSacado() + QStringLiteral("  ") +
+            (s.Pessoa() == pJuridica ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ")) +
+            FormatarCNPJouCPF(s.CNPJCPF()) + u'\n' + s.Logradouro() + u' ' + s.Numero() + s.Complemento() +
+            QStringLiteral("  CEP: ") + s.CEP() + QStringLiteral(", ") + s.Bairro() + QStringLiteral(", ") +
+            s.Cidade() + u' ' + s.UF(),
+        ValorLocal(ATitulo.ValorDocumento()),
+        ValorLocal(ATitulo.ValorDesconto()),
     };
     static_assert(std::size(lValores) == std::size(kCampos));
     FRegistros->Append();

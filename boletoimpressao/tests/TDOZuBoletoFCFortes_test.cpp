@@ -721,3 +721,35 @@ TEST(FormularioComponente, CabecalhoDaFaturaDetalhada)
 }
 
 }  // namespace
+
+namespace {
+
+// The services receipt: the payer with CNPJ or CPF over its address, the value and discount
+// in the operator's locale and blank when zero, and the typeable line at its foot.
+TEST(FormularioComponente, ReciboDeServicos)
+{
+    TDoisBancos d;
+    TDOZuTitulo &t = *d.Inter->ListadeBoletos().GetObject(0);
+    t.SetValorDesconto(Currency(10));
+    t.Sacado().SetPessoa(pJuridica);
+    t.Sacado().SetCNPJCPF(QStringLiteral("11222333000181"));
+    TDOZuBoletoFCFortes fc;
+    fc.SetDOZuBoleto(d.Inter.get());
+    fc.SetLayOut(lPrestaServicos);
+    const QString lValor = FormatFloat(QStringLiteral("###,###,##0.00"), 1234.56);
+    EXPECT_EQ(Campo(fc, "ValorServicosOuBranco"), (QStringList{lValor, lValor}));
+    EXPECT_EQ(Campo(fc, "DescontoServicos"),
+              (QStringList{FormatFloat(QStringLiteral("###,###,##0.00"), 10.0), QString()}));
+    const QStringList lPagador = Campo(fc, "PagadorServicos");
+    EXPECT_TRUE(lPagador.at(0).startsWith(QStringLiteral("Maria Souza  CNPJ: 11.222.333/0001-81\nRua das Flores 10  CEP: ")))
+        << lPagador.at(0).toStdString();
+    EXPECT_TRUE(lPagador.at(1).startsWith(QStringLiteral("Maria Souza  CPF: 123.456.789-09\n")));
+    fc.SetIndiceImprimirIndividual(0);
+    TDOZuBoletoFCFortesFr f(fc);
+    const auto lDoc = f.Preparar();
+    const QString lLinha = d.Inter->Banco().MontarLinhaDigitavel(d.Inter->Banco().MontarCodigoBarras(t), &t);
+    // Once in the receipt's foot and once on the slip.
+    EXPECT_EQ(lDoc->TextoDaPagina(0).count(lLinha), 2);
+}
+
+}  // namespace
