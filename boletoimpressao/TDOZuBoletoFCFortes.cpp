@@ -49,6 +49,7 @@ const char *const kCampos[] = {
     "CedenteEnderecoPix", "CarteiraReciboTopo", "ValorOuBranco", "InstrucoesServicos", "ArquivoLogoEmp",
     "PagadorReciboTopo", "AceiteSN", "CedenteTermica", "CedenteEnderecoFatura", "CedenteCidadeFatura", "Competencia",
     "ValorRS", "CedenteServicos", "PagadorServicos", "ValorServicosOuBranco", "DescontoServicos",
+    "CedenteEntrega2",
 };
 
 QString Prefixo(TDOZuPessoa APessoa)
@@ -487,6 +488,10 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
             s.Cidade() + u' ' + s.UF(),
         ValorLocal(ATitulo.ValorDocumento()),
         ValorLocal(ATitulo.ValorDesconto()),
+        // The second delivery receipt: the assignor over its address.
+        c.Nome() + QStringLiteral(" - ") + Prefixo(c.TipoInscricao()) + c.CNPJCPF() + u'\n' + c.Logradouro() + u' ' +
+            c.NumeroRes() + QStringLiteral(" - ") + c.Complemento() + u' ' + c.Bairro() + QStringLiteral(", ") +
+            c.Cidade() + QStringLiteral(" / ") + c.UF() + QStringLiteral(" - ") + c.CEP(),
     };
     static_assert(std::size(lValores) == std::size(kCampos));
     FRegistros->Append();

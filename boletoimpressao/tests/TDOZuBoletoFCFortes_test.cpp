@@ -753,3 +753,39 @@ TEST(FormularioComponente, ReciboDeServicos)
 }
 
 }  // namespace
+
+namespace {
+
+// The two delivery receipts carry what the carrier and the payer need: payment place, species,
+// processing date and the assignor's code on the first; the typeable line, the assignor's
+// address and the payer's document and address on the second.
+TEST(FormularioComponente, ComprovantesDeEntrega)
+{
+    struct Caso {
+        TDOZuBolLayOut LayOut;
+        std::vector<const char *> Textos;
+    };
+    for (const Caso &c : {Caso{lPadraoEntrega, {"Local de Pagamento", "Data do Processamento", "Espécie"}},
+                          Caso{lPadraoEntrega2, {"José da Silva - CPF: 123.456.789-09", "Rua das Flores 10",
+                                                 "Avenida Sete de Setembro 500 - ", "( = ) Valor Cobrado"}}}) {
+        SCOPED_TRACE(int(c.LayOut));
+        TDoisBancos d;
+        d.BB->Cedente().SetLogradouro(QStringLiteral("Avenida Sete de Setembro"));
+        d.BB->Cedente().SetNumeroRes(QStringLiteral("500"));
+        TDOZuBoletoFCFortes fc;
+        fc.SetDOZuBoleto(d.BB.get());
+        fc.SetLayOut(c.LayOut);
+        fc.SetIndiceImprimirIndividual(1);
+        TDOZuBoletoFCFortesFr f(fc);
+        const auto lDoc = f.Preparar();
+        const QString lTexto = lDoc->TextoDaPagina(0);
+        for (const char *t : c.Textos)
+            EXPECT_TRUE(lTexto.contains(QString::fromUtf8(t))) << t;
+        const TDOZuTitulo &t = *d.BB->ListadeBoletos().GetObject(1);
+        const QString lLinha = d.BB->Banco().MontarLinhaDigitavel(d.BB->Banco().MontarCodigoBarras(t), &t);
+        // The receipt on top of the second design repeats the slip's typeable line.
+        EXPECT_EQ(lTexto.count(lLinha), c.LayOut == lPadraoEntrega2 ? 2 : 1);
+    }
+}
+
+}  // namespace
