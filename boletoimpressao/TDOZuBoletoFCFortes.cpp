@@ -197,7 +197,7 @@ void TDOZuBoletoFCFortes::Executar(QIODevice *AStream)
         return;
     }
     auto &lVer = TDMRel_BoletoImpressao::Visualizador();
-    // The print dialog comes before any work; a cancel prints nothing.
+    // The print dialog comes before the pages are made; a cancel prints nothing.
     QString lImpressora = PrinterName().trimmed();
     if (Filtro() == fiNenhum && MostrarSetup() && lVer.EscolherImpressora && !lVer.EscolherImpressora(lImpressora))
         return;
