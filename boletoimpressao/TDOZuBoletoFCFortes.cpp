@@ -590,9 +590,11 @@ void TDOZuBoletoFCFortesFr::LigarEventos()
         } else if (lGrupo.Nome() == QLatin1String("Espaco")) {
             // The space between the detail and the slip gives way to a longer detail; when it
             // is used up, the slip goes to the foot of the next page.
-            const double lLacuna = lGrupo.Rodape().Altura();
+            // Wider margins than the design's take their room from the space first.
             const double lUtil =
                 std::min(lTopoFicha, lPagina.Altura() - lPagina.MargemTopo() - lPagina.MargemBase() - lFicha);
+            const double lLacuna =
+                std::clamp(lUtil - (lTopoFicha - lGrupo.Rodape().Altura()), 0.0, lGrupo.Rodape().Altura());
             lGrupo.Rodape().BeforePrint = [this, lLacuna, lUtil](TRelBanda *s) {
                 const double lCresce = FRegistros->FieldByName(QStringLiteral("CrescimentoDetalhe"))->AsFloat();
                 s->SetNovaPagina(lCresce > lLacuna + 0.001);

@@ -516,9 +516,10 @@ TEST(FormularioComponente, DetalheCresceEAFichaFicaNoPe)
 {
     struct Caso {
         int Linhas, Paginas, PaginaDaFicha;
+        double Margem;  // top and bottom, wider than the design leaves
     };
-    for (const Caso &c : {Caso{1, 1, 0}, Caso{22, 1, 0}, Caso{60, 2, 1}}) {
-        SCOPED_TRACE(c.Linhas);
+    for (const Caso &c : {Caso{1, 1, 0, 0}, Caso{22, 1, 0, 0}, Caso{60, 2, 1, 0}, Caso{1, 1, 0, 3}, Caso{22, 1, 0, 3}}) {
+        SCOPED_TRACE(QStringLiteral("%1 linhas, margens %2").arg(c.Linhas).arg(c.Margem).toStdString());
         TDoisBancos d;
         TDOZuTitulo &t = *d.Inter->ListadeBoletos().GetObject(0);
         t.Detalhamento().Clear();
@@ -527,12 +528,15 @@ TEST(FormularioComponente, DetalheCresceEAFichaFicaNoPe)
         TDOZuBoletoFCFortes fc;
         fc.SetDOZuBoleto(d.Inter.get());
         fc.SetLayOut(lFaturaDetal);
+        fc.SetMargemSuperior(c.Margem);
+        fc.SetMargemInferior(c.Margem);
         fc.SetIndiceImprimirIndividual(0);
         TDOZuBoletoFCFortesFr f(fc);
         const auto lDoc = f.Preparar();
         ASSERT_EQ(lDoc->QuantidadePaginas(), c.Paginas);
         const QString lLinha = d.Inter->Banco().MontarLinhaDigitavel(d.Inter->Banco().MontarCodigoBarras(t), &t);
-        EXPECT_NEAR(TopoDoTexto(*lDoc, c.PaginaDaFicha, lLinha), 176.5, 0.6);
+        // The slip's foot, whatever the margins: its typeable line 115.5 mm above the page's foot.
+        EXPECT_NEAR(TopoDoTexto(*lDoc, c.PaginaDaFicha, lLinha), c.Margem == 0 ? 176.5 : 297 - c.Margem - 115.5, 0.6);
         EXPECT_TRUE(lDoc->TextoDaPagina(0).contains(QStringLiteral("Item %1 do serviço").arg(c.Linhas)))
             << "every line of the detail prints";
         // For the eye: the pages as printed.
