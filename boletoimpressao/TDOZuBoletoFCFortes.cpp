@@ -49,7 +49,7 @@ const char *const kCampos[] = {
     "CedenteEnderecoPix", "CarteiraReciboTopo", "ValorOuBranco", "InstrucoesServicos", "ArquivoLogoEmp",
     "PagadorReciboTopo", "AceiteSN", "CedenteTermica", "CedenteEnderecoFatura", "CedenteCidadeFatura", "Competencia",
     "ValorRS", "CedenteServicos", "PagadorServicos", "ValorServicosOuBranco", "DescontoServicos",
-    "CedenteEntrega2",
+    "CedenteEntrega2", "FantasiaCedente", "VersoDestinatario", "VersoRemetente",
 };
 
 QString Prefixo(TDOZuPessoa APessoa)
@@ -492,6 +492,16 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
         c.Nome() + QStringLiteral(" - ") + Prefixo(c.TipoInscricao()) + c.CNPJCPF() + u'\n' + c.Logradouro() + u' ' +
             c.NumeroRes() + QStringLiteral(" - ") + c.Complemento() + u' ' + c.Bairro() + QStringLiteral(", ") +
             c.Cidade() + QStringLiteral(" / ") + c.UF() + QStringLiteral(" - ") + c.CEP(),
+        // The detailed invoice's back page, folded and mailed: the addressee and the sender.
+        c.FantasiaCedente(),
+        QStringList{s.NomeSacado(), s.Logradouro() + QStringLiteral("  ") + s.Numero() + QStringLiteral("  ") +
+                                        s.Complemento(),
+                    s.Bairro(), s.Cidade() + u' ' + s.UF(), s.CEP()}
+            .join(u'\n'),
+        QStringList{c.FantasiaCedente() + QStringLiteral("  ") + c.Telefone(),
+                    c.Logradouro() + u' ' + c.NumeroRes() + u' ' + c.Complemento(), c.Bairro(),
+                    c.Cidade() + u' ' + c.UF(), c.CEP()}
+            .join(u'\n'),
     };
     static_assert(std::size(lValores) == std::size(kCampos));
     FRegistros->Append();

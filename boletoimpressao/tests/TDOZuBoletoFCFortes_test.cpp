@@ -259,7 +259,11 @@ TEST(FormularioComponente, VersoDaFaturaDetalhada)
     TDOZuBoletoFCFortesFr f(fc);
     const auto lDoc = f.Preparar();
     ASSERT_EQ(lDoc->QuantidadePaginas(), 3);
-    EXPECT_TRUE(lDoc->TextoDaPagina(1).contains(QStringLiteral("Verso")));
+    TRelSaidaPDF::Gravar(*lDoc, PastaSaida(QStringLiteral("boleto-componente")) + QStringLiteral("/FaturaDetal-verso.pdf"));
+    // Folded and mailed: the carrier's box, the addressee and the sender.
+    for (const char *t : {"Para uso dos Correios", "Reintegrado ao Serviço Postal em:", "Destinatário", "Maria Souza",
+                          "Remetente", "Responsável / Visto"})
+        EXPECT_TRUE(lDoc->TextoDaPagina(1).contains(QString::fromUtf8(t))) << t;
     EXPECT_TRUE(lDoc->TextoDaPagina(0).contains(QStringLiteral("Serviço de manutenção mensal")));
 }
 
