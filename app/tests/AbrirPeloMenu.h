@@ -62,6 +62,21 @@ inline bool Esperar(const std::function<bool()> &pFeito)
     return Aguardar(pFeito, 60000);
 }
 
+// A row the window adds once shown (the dynamic reports' rows), waited for and clicked; the
+// screen it opened is then the active one.
+inline testing::AssertionResult AbrirCaminhoNoMenu(TfMain *pMain, const QStringList &pCaptions)
+{
+    Esperar([&] { return CaminhoNoMenu(pMain->getMainMenu(), pCaptions) != nullptr; });
+    TMenuItem *e = CaminhoNoMenu(pMain->getMainMenu(), pCaptions);
+    if (!e)
+        return testing::AssertionFailure() << "no menu row " << pCaptions.join(QStringLiteral(" > ")).toStdString();
+    if (!e->Enabled())
+        return testing::AssertionFailure() << "menu row " << pCaptions.join(QStringLiteral(" > ")).toStdString() << " disabled";
+    e->Action()->trigger();
+    QApplication::processEvents();
+    return testing::AssertionSuccess();
+}
+
 // A question answered "Sim" by the keyboard, its text kept in pTextos; a window without one (a
 // refusal) is closed with Esc, and kept too.
 inline RespostasDialogos::TAcao SimOuEsc(QStringList &pTextos)
