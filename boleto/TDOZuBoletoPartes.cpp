@@ -2,6 +2,7 @@
 // against the bank of its component, an occurrence's bank texts, the assignor's bank widths,
 // the notice of a bank change. Apart from the parts themselves, so that the title, the
 // assignor, the occurrence and the bank facade are declared below the component that owns them.
+#include <QScopeGuard>
 #include <QIODevice>
 
 #include <algorithm>
@@ -188,6 +189,22 @@ void TDOZuTitulo::Imprimir(QIODevice *AStream) { FDOZuBoleto->Imprimir(IndicePar
 QString TDOZuTitulo::GerarPDF() { return FDOZuBoleto->GerarPDF(IndiceParaImprimir()); }
 
 void TDOZuTitulo::GerarPDF(QIODevice *AStream) { FDOZuBoleto->GerarPDF(IndiceParaImprimir(), AStream); }
+
+void TDOZuTitulo::EnviarEmail(const QString &sPara, const QString &sAssunto, const QStringList *sMensagem,
+                              bool EnviaPDF, const QStringList *sCC, const QStringList *Anexos,
+                              const QStringList *AReplyTo, const QStringList *sBCC)
+{
+    if (!FDOZuBoleto->DOZuBoletoFC())
+        throw EDOZuBoleto(QStringLiteral("Nenhum componente \"DOZuBoletoFC\" associado"));
+    if (FDOZuBoleto->ListadeBoletos().IsEmpty())
+        throw EDOZuBoleto(QStringLiteral("Nenhum Título encontrado na Lista de Boletos"));
+    if (!FDOZuBoleto->MAIL())
+        throw EDOZuBoleto(QStringLiteral("Nenhum componente \"DOZuMail\" associado"));
+    TDOZuBoletoFCClass &lFC = *FDOZuBoleto->DOZuBoletoFC();
+    lFC.SetIndiceImprimirIndividual(FDOZuBoleto->ListadeBoletos().IndexOf(this));
+    const auto lVolta = qScopeGuard([&lFC] { lFC.SetIndiceImprimirIndividual(-1); });
+    FDOZuBoleto->EnviarEmail(sPara, sAssunto, sMensagem, EnviaPDF, sCC, Anexos, AReplyTo, sBCC);
+}
 
 // --- TDOZuBanco
 

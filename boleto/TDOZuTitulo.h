@@ -140,6 +140,11 @@ public:
     void Imprimir(QIODevice *AStream);
     QString GerarPDF();
     void GerarPDF(QIODevice *AStream);
+    // This title alone by e-mail, through the component's mail component; the print index
+    // goes back to -1 however the send ends.
+    void EnviarEmail(const QString &sPara, const QString &sAssunto, const QStringList *sMensagem, bool EnviaPDF,
+                     const QStringList *sCC = nullptr, const QStringList *Anexos = nullptr,
+                     const QStringList *AReplyTo = nullptr, const QStringList *sBCC = nullptr);
 
     DOZU_PROPRIEDADE(QString, LocalPagamento, QString())
     DOZU_PROPRIEDADE(TDateTime, DataDocumento, 0)

@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -18,6 +20,7 @@
 #include "boletoimpressao/mDMRel_BoletoImpressao.h"
 #include "boletoimpressao/uTOtr_BoletoArquivo.h"
 #include "reports/TRelBanda.h"
+#include "reports/TRelCorpo.h"
 #include "reports/TRelDocumento.h"
 #include "reports/TRelGerador.h"
 #include "reports/TRelItem.h"
@@ -26,6 +29,7 @@
 #include "reports/TRelSaidaHTML.h"
 #include "reports/TRelSaidaPDF.h"
 #include "reports/TRelatorio.h"
+#include "enums/TProgressOperacao.h"
 #include "uT_TipoComumException.h"
 
 // Static libraries register their resources by hand, outside any namespace.
@@ -39,10 +43,13 @@ namespace {
 const char *const kCampos[] = {
     "BancoCodigo", "BancoNome", "LocalPagamento", "Vencimento", "Cedente", "CedenteEndereco", "AgenciaCodigo",
     "DataDocumento", "NumeroDocumento", "EspecieDoc", "Aceite", "DataProcessamento", "NossoNumero", "Carteira",
-    "Especie", "Valor", "ValorServicos", "UsoBanco", "Instrucoes", "OrientacoesBanco", "SacadoNome",
+    "Especie", "Valor", "UsoBanco", "Instrucoes", "OrientacoesBanco", "SacadoNome",
     "SacadoDocumento", "SacadoEndereco", "Avalista", "AvalistaEndereco", "CodigoBarras", "LinhaDigitavel", "Pix",
     "Detalhamento", "Informativo", "Parcela", "CIP", "SoftwareHouse", "CedentePix", "CedenteDocumento",
-    "CedenteEnderecoPix", "CarteiraReciboTopo", "ValorOuBranco",
+    "CedenteEnderecoPix", "CarteiraReciboTopo", "ValorOuBranco", "InstrucoesServicos", "ArquivoLogoEmp",
+    "PagadorReciboTopo", "AceiteSN", "CedenteTermica", "CedenteEnderecoFatura", "CedenteCidadeFatura", "Competencia",
+    "ValorRS", "CedenteServicos", "PagadorServicos", "ValorServicosOuBranco", "DescontoServicos",
+    "CedenteEntrega2", "FantasiaCedente", "VersoDestinatario", "VersoRemetente",
 };
 
 QString Prefixo(TDOZuPessoa APessoa)
@@ -81,6 +88,54 @@ bool CodigoBarrasValido(const QString &ACodigo)
 }
 
 bool Comeca(const QString &ANome, const char *APrefixo) { return ANome.startsWith(QLatin1String(APrefixo)); }
+
+// How much a text box grows past its designed height, wrapped as the report engine wraps it:
+// at blanks, each paragraph on lines of its own, one line height each.
+double Crescimento(const TRelTexto &AItem, const QString &ATexto)
+{
+    const TRelMetrica &m = TRelMetrica::De(AItem.Fonte().QFonte());
+    const double lLargura = AItem.Largura() - 2 * AItem.Margem();
+    const double lEspaco = m.Largura(QStringLiteral(" "));
+    int lLinhas = 0;
+    for (QString lParagrafo : ATexto.split(QLatin1Char('\n'))) {
+        if (lParagrafo.endsWith(QLatin1Char('\r')))
+            lParagrafo.chop(1);
+        double lAtual = -1;
+        for (const QString &w : lParagrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const double l = m.Largura(w);
+            if (lAtual >= 0 && lAtual + lEspaco + l > lLargura + 0.001) {
+                ++lLinhas;
+                lAtual = l;
+            } else {
+                lAtual = lAtual < 0 ? l : lAtual + lEspaco + l;
+            }
+        }
+        ++lLinhas;
+    }
+    return std::max(0.0, lLinhas * m.AlturaLinha() + 2 * AItem.Margem() - AItem.Altura());
+}
+
+// The company picture of a title: the first file that the name (which may hold wildcards)
+// matches; empty when none does.
+QByteArray ArquivoQueCasa(const QString &ANome)
+{
+    if (ANome.trimmed().isEmpty())
+        return {};
+    const QFileInfo lInfo(ANome.trimmed());
+    const QStringList lArquivos =
+        lInfo.dir().entryList(QStringList{lInfo.fileName()}, QDir::Files | QDir::Readable, QDir::Name);
+    if (lArquivos.isEmpty())
+        return {};
+    QFile f(lInfo.dir().filePath(lArquivos.first()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Page images: the print resolution, or the component's own scale when it asks for one
+// (kept within what a page bitmap can hold).
+int ResolucaoImagens(const TDOZuBoletoFCClass &AFC)
+{
+    return AFC.AlterarEscalaPadrao() ? std::clamp(AFC.NovaEscala(), 36, 600) : 150;
+}
 
 // Every item of every band of a body, groups' included.
 template <typename F>
@@ -141,11 +196,27 @@ void TDOZuBoletoFCFortes::Executar(QIODevice *AStream)
         lVer.AbrirModal(r, lForm.release(), lCaption);
         return;
     }
+    auto &lVer = TDMRel_BoletoImpressao::Visualizador();
+    // The print dialog comes before the pages are made; a cancel prints nothing.
+    QString lImpressora = PrinterName().trimmed();
+    if (Filtro() == fiNenhum && MostrarSetup() && lVer.EscolherImpressora && !lVer.EscolherImpressora(lImpressora))
+        return;
+    TAbsProgressEvent lPasso;
+    std::shared_ptr<void> lJanela;
+    if (MostrarProgresso() && lVer.Progresso)
+        lJanela = lVer.Progresso(QStringLiteral("Gerando boletos..."), lPasso);
+    const auto Passo = [&lPasso](const QString &ATexto, int APos, int AMax) {
+        if (lPasso)
+            lPasso(nullptr, ATexto, APos, AMax, ProgressOp_Atualizar);
+    };
+    Passo(QStringLiteral("Preparando boletos"), 0, 1);
     const auto lDoc = lForm->Preparar();
     lDoc->SetTitulo(TituloRelatorio());
+    const int lPaginas = lDoc->QuantidadePaginas();
+    Passo(QStringLiteral("Gravando %1 página(s)").arg(lPaginas), 1, 2);
     switch (Filtro()) {
     case fiNenhum:
-        TRelSaidaPDF::Imprimir(*lDoc, PrinterName().trimmed(), NumCopias() > 0 ? NumCopias() : 1);
+        TRelSaidaPDF::Imprimir(*lDoc, lImpressora, NumCopias() > 0 ? NumCopias() : 1);
         break;
     case fiPDF:
         if (AStream) {
@@ -172,7 +243,8 @@ void TDOZuBoletoFCFortes::Executar(QIODevice *AStream)
         try {
             for (int i = 0; i < lDoc->QuantidadePaginas(); ++i) {
                 const QString lNome = lBase + QStringLiteral("%1.jpeg").arg(i + 1, 3, 10, QLatin1Char('0'));
-                const QImage lPagina = TRelPintor::Imagem(*lDoc, i, 150);
+                Passo(QStringLiteral("Página %1 de %2").arg(i + 1).arg(lPaginas), i + 1, lPaginas);
+                const QImage lPagina = TRelPintor::Imagem(*lDoc, i, ResolucaoImagens(*this));
                 TOtr_BoletoArquivo::GravarInteiro(lNome, [&](const QString &t) {
                     if (!lPagina.save(t, "JPG", 100))
                         throw EFCreateError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(lNome));
@@ -193,7 +265,9 @@ QString TDOZuBoletoFCFortes::ImprimirNoPrograma(TDOZuBoleto &ABoleto, bool AGera
                                                bool AModal, const QString &AImpressora, const QString &ATitulo)
 {
     auto fc = std::make_unique<TDOZuBoletoFCFortes>();
+    // The program's print goes to the printer it names, with no dialog or progress window.
     fc->SetMostrarProgresso(false);
+    fc->SetMostrarSetup(false);
     fc->SetDOZuBoleto(&ABoleto);
     fc->SetLayOut(lPadraoPIX);
     fc->SetMargemSuperior(3);
@@ -250,6 +324,12 @@ TDOZuBoletoFCFortesFr::TDOZuBoletoFCFortesFr(TDOZuBoletoFCFortes &AFC, TComponen
     // Every report takes the component's margins.
     FRelatorio->Pagina().SetMargens(FFC.MargemEsquerda(), FFC.MargemSuperior(), FFC.MargemDireita(),
                                     FFC.MargemInferior());
+    // The detailed invoice's detail box grows with its text (measured per title).
+    if (FFC.LayOut() == lFaturaDetal)
+        ParaCadaItem(*FRelatorio, [this](TRelItem &it) {
+            if (it.Nome() == QLatin1String("Detalhamento1"))
+                FDetalhe = dynamic_cast<TRelTexto *>(&it);
+        });
     LigarEventos();
     CarregarRegistros();
 }
@@ -284,6 +364,7 @@ void TDOZuBoletoFCFortesFr::CriarCampos()
     FRegistros->FieldDefs().Add(QStringLiteral("Indice"), ftInteger);
     FRegistros->FieldDefs().Add(QStringLiteral("NumeroBanco"), ftInteger);
     FRegistros->FieldDefs().Add(QStringLiteral("Verso"), ftBoolean);
+    FRegistros->FieldDefs().Add(QStringLiteral("CrescimentoDetalhe"), ftFloat);
     FRegistros->CreateDataSet();
 }
 
@@ -323,6 +404,19 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
             r << l[i];
         return r.join(u'\n');
     };
+    const QString lEnderecoCedente = c.Logradouro() + u' ' + c.NumeroRes() + u' ' + c.Complemento() +
+                                     QStringLiteral("  CEP: ") + c.CEP() + QStringLiteral(",  ") + c.Bairro() +
+                                     QStringLiteral(", ") + c.Cidade() + u' ' + c.UF();
+    const auto ValorLocal = [](const Currency &AValor) {
+        return AValor > Currency() ? FormatFloat(QStringLiteral("###,###,##0.00"), AValor.ToDouble()) : QString();
+    };
+    const QString lEnderecoSacado =
+        Endereco(s.Logradouro(), s.Numero(), s.Complemento(), s.Bairro(), s.Cidade(), s.UF(), s.CEP());
+    // The services slip adds the title's three instruction lines, each that is not empty.
+    QString lInstrucoes;
+    for (const QString &i : {ATitulo.Instrucao1(), ATitulo.Instrucao2(), ATitulo.Instrucao3()})
+        if (!i.isEmpty())
+            lInstrucoes += (lInstrucoes.isEmpty() && lMensagem.Count() == 0 ? QString() : QStringLiteral("\n")) + i;
     const QString lValores[] = {
         CodigoBanco(lBanco.Numero(), lBanco.Digito()),
         lBanco.Nome(),
@@ -340,14 +434,12 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
         lBanco.MontarCampoCarteira(ATitulo),
         lEspecie,
         Valor(ATitulo.ValorDocumento().ToDouble()),
-        // The services layout writes its total in the operator's locale.
-        FormatFloat(QStringLiteral(",0.00"), ATitulo.ValorDocumento().ToDouble()),
         ATitulo.UsoBanco(),
         Linhas(lMensagem),
         Linhas(lBanco.OrientacoesBanco()),
         s.NomeSacado(),
         FormatarCNPJouCPF(s.CNPJCPF()),
-        Endereco(s.Logradouro(), s.Numero(), s.Complemento(), s.Bairro(), s.Cidade(), s.UF(), s.CEP()),
+        lEnderecoSacado,
         lAvalista ? a.NomeAvalista() + QStringLiteral(" - ") + Prefixo(a.Pessoa()) + u' ' + FormatarCNPJouCPF(a.CNPJCPF())
                   : QString(),
         lAvalista ? Endereco(a.Logradouro(), a.Numero(), a.Complemento(), a.Bairro(), a.Cidade(), a.UF(), a.CEP())
@@ -362,13 +454,54 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
         FFC.SoftwareHouse(),
         c.Nome().toUpper(),
         c.CNPJCPF(),
-        c.Logradouro() + u' ' + c.NumeroRes() + u' ' + c.Complemento() + QStringLiteral("  CEP: ") + c.CEP() +
-            QStringLiteral(",  ") + c.Bairro() + QStringLiteral(", ") + c.Cidade() + u' ' + c.UF(),
+        lEnderecoCedente,
         // Banco do Brasil's receipt-on-top slip writes the modality as a whole number.
         lBanco.Numero() == 1 && !c.Modalidade().trimmed().isEmpty()
             ? ATitulo.Carteira() + u'/' + QString::number(c.Modalidade().trimmed().toInt())
             : ATitulo.Carteira(),
         ATitulo.ValorDocumento() > Currency() ? Valor(ATitulo.ValorDocumento().ToDouble()) : QString(),
+        Linhas(lMensagem) + lInstrucoes,
+        ATitulo.ArquivoLogoEmp(),
+        // The receipt-on-top's payer: name and document (CPF below 12 characters as stored), then the address.
+        s.NomeSacado() + QStringLiteral(" - ") +
+            (s.CNPJCPF().size() < 12 ? QStringLiteral("CPF: ") : QStringLiteral("CNPJ: ")) +
+            FormatarCNPJouCPF(s.CNPJCPF()) + u'\n' + lEnderecoSacado,
+        // The A5 carnê writes the acceptance itself, without asking the bank.
+        ATitulo.Aceite() == atSim ? QStringLiteral("S") : QStringLiteral("N"),
+        // The thermal stub's assignor: its line, then the address parts between single blanks.
+        c.Nome() + QStringLiteral(" - ") + Prefixo(c.TipoInscricao()) + c.CNPJCPF() + u' ' +
+            QStringList{c.Logradouro(), c.NumeroRes(), c.Complemento(), c.Bairro(), c.Cidade(), c.UF(), c.CEP()}
+                .join(u' '),
+        // The detailed invoice's header.
+        c.Logradouro() + u' ' + c.NumeroRes() + c.Complemento(),
+        QStringLiteral("CEP: ") + c.CEP() + QStringLiteral(", ") + c.Bairro() + QStringLiteral(", ") + c.Cidade() +
+            QStringLiteral(" - ") + c.UF(),
+        ATitulo.Competencia(),
+        QStringLiteral("R$ ") + Valor(ATitulo.ValorDocumento().ToDouble()),
+        // The services receipt: the assignor over its address, the payer over its address, and the
+        // amounts in the operator's locale, blank when not above zero.
+        c.Nome() + QStringLiteral(" - ") + Prefixo(c.TipoInscricao()) + c.CNPJCPF() + u'\n' + lEnderecoCedente,
+        s.NomeSacado() + QStringLiteral("  ") +
+            (s.Pessoa() == pJuridica ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ")) +
+            FormatarCNPJouCPF(s.CNPJCPF()) + u'\n' + s.Logradouro() + u' ' + s.Numero() + s.Complemento() +
+            QStringLiteral("  CEP: ") + s.CEP() + QStringLiteral(", ") + s.Bairro() + QStringLiteral(", ") +
+            s.Cidade() + u' ' + s.UF(),
+        ValorLocal(ATitulo.ValorDocumento()),
+        ValorLocal(ATitulo.ValorDesconto()),
+        // The second delivery receipt: the assignor over its address.
+        c.Nome() + QStringLiteral(" - ") + Prefixo(c.TipoInscricao()) + c.CNPJCPF() + u'\n' + c.Logradouro() + u' ' +
+            c.NumeroRes() + QStringLiteral(" - ") + c.Complemento() + u' ' + c.Bairro() + QStringLiteral(", ") +
+            c.Cidade() + QStringLiteral(" / ") + c.UF() + QStringLiteral(" - ") + c.CEP(),
+        // The detailed invoice's back page, folded and mailed: the addressee and the sender.
+        c.FantasiaCedente(),
+        QStringList{s.NomeSacado(), s.Logradouro() + QStringLiteral("  ") + s.Numero() + QStringLiteral("  ") +
+                                        s.Complemento(),
+                    s.Bairro(), s.Cidade() + u' ' + s.UF(), s.CEP()}
+            .join(u'\n'),
+        QStringList{c.FantasiaCedente() + QStringLiteral("  ") + c.Telefone(),
+                    c.Logradouro() + u' ' + c.NumeroRes() + u' ' + c.Complemento(), c.Bairro(),
+                    c.Cidade() + u' ' + c.UF(), c.CEP()}
+            .join(u'\n'),
     };
     static_assert(std::size(lValores) == std::size(kCampos));
     FRegistros->Append();
@@ -377,6 +510,8 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
     FRegistros->FieldByName(QStringLiteral("Indice"))->SetAsInteger(AIndice);
     FRegistros->FieldByName(QStringLiteral("NumeroBanco"))->SetAsInteger(lBanco.Numero());
     FRegistros->FieldByName(QStringLiteral("Verso"))->SetAsBoolean(ATitulo.Verso());
+    FRegistros->FieldByName(QStringLiteral("CrescimentoDetalhe"))
+        ->SetAsFloat(FDetalhe ? Crescimento(*FDetalhe, Linhas(ATitulo.Detalhamento())) : 0);
     FRegistros->Post();
 }
 
@@ -414,10 +549,22 @@ void TDOZuBoletoFCFortesFr::LigarEventos()
             it.SetVisivel(lCIP);
         if (!it.Visivel())
             return;
-        if (auto *lImagem = dynamic_cast<TRelImagem *>(&it); lImagem && n.contains(QLatin1String("Logo"))) {
+        if (auto *lImagem = dynamic_cast<TRelImagem *>(&it); lImagem && n.contains(QLatin1String("Empresa"))) {
+            lImagem->BeforePrint = [this](TRelItem *s) {
+                static_cast<TRelImagem *>(s)->SetDados(
+                    LogoEmpresa(FRegistros->FieldByName(QStringLiteral("ArquivoLogoEmp"))->AsString()));
+            };
+        } else if (lImagem && n.contains(QLatin1String("Logo"))) {
             lImagem->BeforePrint = [this](TRelItem *s) {
                 static_cast<TRelImagem *>(s)->SetDados(
                     Logo(FRegistros->FieldByName(QStringLiteral("NumeroBanco"))->AsInteger()));
+            };
+        } else if (Comeca(n, "EnderecoCedente")) {
+            // The receipt's assignor address in 9-point type while it has fewer than 74 characters.
+            const bool lNove = n.endsWith(u'9');
+            it.BeforePrint = [this, lNove](TRelItem *s) {
+                const int lTamanho = FRegistros->FieldByName(QStringLiteral("CedenteEnderecoPix"))->AsString().size();
+                s->SetVisivel((lTamanho < 74) == lNove);
             };
         } else if (Comeca(n, "QrCodeFicha") && lLayOut == lPadraoPIX) {
             // The PIX band holds the code: the slip's image stays empty.
@@ -429,11 +576,50 @@ void TDOZuBoletoFCFortesFr::LigarEventos()
             };
         }
     });
-    // The detailed invoice's back page, for the titles that ask for it.
-    for (int g = 0; g < FRelatorio->Corpo().QuantidadeGrupos(); ++g)
-        FRelatorio->Corpo().Grupo(g).Rodape().BeforePrint = [this](TRelBanda *s) {
-            s->SetVisivel(FRegistros->FieldByName(QStringLiteral("Verso"))->AsBoolean());
-        };
+    const TRelPagina &lPagina = FRelatorio->Pagina();
+    // Where the slip stands on its page: under the receipt, the detail box and the space.
+    double lFicha = 0, lTopoFicha = 0;
+    for (int g = 0; g < FRelatorio->Corpo().QuantidadeGrupos(); ++g) {
+        const TRelGrupo &lGrupo = FRelatorio->Corpo().Grupo(g);
+        if (lGrupo.Nome() == QLatin1String("Ficha")) {
+            lFicha = lGrupo.Rodape().Altura();
+            lTopoFicha += lGrupo.Cabecalho().Altura();
+        } else if (lGrupo.Nome() == QLatin1String("Espaco")) {
+            lTopoFicha += lGrupo.Rodape().Altura();
+        }
+    }
+    if (const TRelBanda *lDetalhe = FRelatorio->Corpo().Banda(TRelTipoBanda::Detalhe))
+        lTopoFicha += lDetalhe->Altura();
+    for (int g = 0; g < FRelatorio->Corpo().QuantidadeGrupos(); ++g) {
+        TRelGrupo &lGrupo = FRelatorio->Corpo().Grupo(g);
+        if (lGrupo.Nome() == QLatin1String("Titulo")) {
+            // The detailed invoice's back page, for the titles that ask for it.
+            lGrupo.Rodape().BeforePrint = [this](TRelBanda *s) {
+                s->SetVisivel(FRegistros->FieldByName(QStringLiteral("Verso"))->AsBoolean());
+            };
+        } else if (lGrupo.Nome() == QLatin1String("Espaco")) {
+            // The space between the detail and the slip gives way to a longer detail; when it
+            // is used up, the slip goes to the foot of the next page.
+            // Wider margins than the design's take their room from the space first.
+            const double lUtil =
+                std::min(lTopoFicha, lPagina.Altura() - lPagina.MargemTopo() - lPagina.MargemBase() - lFicha);
+            const double lLacuna =
+                std::clamp(lUtil - (lTopoFicha - lGrupo.Rodape().Altura()), 0.0, lGrupo.Rodape().Altura());
+            lGrupo.Rodape().BeforePrint = [this, lLacuna, lUtil](TRelBanda *s) {
+                const double lCresce = FRegistros->FieldByName(QStringLiteral("CrescimentoDetalhe"))->AsFloat();
+                s->SetNovaPagina(lCresce > lLacuna + 0.001);
+                s->SetAltura(lCresce > lLacuna + 0.001 ? std::max(0.0, lUtil - 0.01) : lLacuna - lCresce);
+            };
+        }
+    }
+}
+
+QByteArray TDOZuBoletoFCFortesFr::LogoEmpresa(const QString &AArquivo)
+{
+    auto it = FLogosEmpresa.find(AArquivo);
+    if (it == FLogosEmpresa.end())
+        it = FLogosEmpresa.insert(AArquivo, ArquivoQueCasa(AArquivo));
+    return *it;
 }
 
 std::shared_ptr<TRelDocumento> TDOZuBoletoFCFortesFr::Preparar()

@@ -12,6 +12,7 @@ class TAbsMemDataSet;
 class TDOZuTitulo;
 class TRelatorio;
 class TRelDocumento;
+class TRelTexto;
 
 // The boleto component's print component on the band-report engine: each output call makes
 // a report form, picks the form's report by LayOut, applies the print settings and sends the
@@ -67,10 +68,13 @@ private:
     void GravarRegistro(TDOZuTitulo &ATitulo, int AIndice);
     void LigarEventos();
     QByteArray Logo(int ANumeroBanco);
+    QByteArray LogoEmpresa(const QString &AArquivo);
 
     std::unique_ptr<TDOZuBoletoFCFortes> FProprio;
     TDOZuBoletoFCFortes &FFC;
     TAbsMemDataSet *FRegistros;
     std::unique_ptr<TRelatorio> FRelatorio;
     QHash<int, QByteArray> FLogos;
+    QHash<QString, QByteArray> FLogosEmpresa;
+    TRelTexto *FDetalhe = nullptr;
 };

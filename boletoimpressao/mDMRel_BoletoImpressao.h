@@ -11,6 +11,7 @@
 #include "DateUtils.h"
 #include "TComponent.h"
 #include "enums/TExportarRel.h"
+#include "uT_TipoComumEvento.h"
 
 class TAbsMemDataSet;
 class TOtr_CobBanc_TiTuloList;
@@ -81,6 +82,12 @@ public:
                            std::function<QString()> pDadosWhats)>
             Abrir;
         std::function<void(TRelatorio &pRelatorio, TComponent *pModulo, const QString &pTitulo)> AbrirModal;
+        // The print dialog before a print: false when the operator cancels; pImpressora comes
+        // back with the queue chosen.
+        std::function<bool(QString &pImpressora)> EscolherImpressora;
+        // A progress window for an output run, showing pTitulo until the holder goes; pPasso
+        // comes back with what takes each step.
+        std::function<std::shared_ptr<void>(const QString &pTitulo, TAbsProgressEvent &pPasso)> Progresso;
     };
     static TVisualizador &Visualizador();
     // The barcode picture of the e-mail body: the utility service's host over TLS.

@@ -263,13 +263,22 @@ QString TPZ_ConsultaComum::CadastroEMail(const QString &pWhere)
         QStringLiteral("SELECT 1") + CR + QStringLiteral("FROM EMAIL_GOOGLE_DETALHE ed") + CR +
         QStringLiteral("WHERE ed.FK_EMAIL_GOOGLE_MASTER = master.ID") + CR + QStringLiteral("  AND ed.TIPO = ") +
         QString::number(0) + CR + QStringLiteral(")") + CR + QStringLiteral(") AS temp");
-    c.vDefinicao.SQLFiltro = lWhere;
+    DescreverCadastroEMail(c, lWhere, QStringLiteral("E_MAIL"), false);
+    return ParaTexto(c.Execute(nullptr));
+}
+
+void TPZ_ConsultaComum::DescreverCadastroEMail(TConsultaGenerica &c, const QString &pFiltro,
+                                               const QString &pResultado, bool pAlternativo)
+{
+    c.vDefinicao.SQLFiltro = pFiltro;
     c.vDefinicao.SQLOrdem = QStringLiteral("RAZAO_SOCIAL");
-    c.vDefinicao.FieldResult = QStringLiteral("E_MAIL");
+    c.vDefinicao.FieldResult = pResultado;
     c.AddColuna(QStringLiteral("Código"), QStringLiteral("ID"), 60);
     c.AddColuna(QStringLiteral("CNPJ/CPF"), QStringLiteral("CNPJ_CPF"), 110);
     c.AddColuna(QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL"), 260);
     c.AddColuna(QStringLiteral("E-Mail"), QStringLiteral("E_MAIL"), 260);
+    if (pAlternativo)
+        c.AddColuna(QStringLiteral("E-Mail Alt"), QStringLiteral("E_MAIL_ALTERNATIVO"), 260);
     c.AddFiltro(QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("RAZAO_SOCIAL"),
                 TpFltr_Texto);
     c.AddFiltro(QStringLiteral("E-Mail"), QStringLiteral("E_MAIL"), QStringLiteral("E_MAIL"), TpFltr_Texto);
@@ -280,7 +289,6 @@ QString TPZ_ConsultaComum::CadastroEMail(const QString &pWhere)
                 kMascaraCNPJ);
     c.SetDestacarEmailGoogle(true);
     c.FDBGridDrawColumnCell = Destaque(QStringLiteral("GOOGLE"), QStringLiteral("S"), 0xC0DCC0, 0x6BAD6B);
-    return ParaTexto(c.Execute(nullptr));
 }
 
 qint32 TPZ_ConsultaComum::ClienteCredito()

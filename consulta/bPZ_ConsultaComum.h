@@ -60,6 +60,10 @@ public:
     static qint32 VendaGrupo();
     static qint32 EmpresasGrupo();
     static QString CadastroEMail(const QString &pWhere);
+    // The columns, filter options and Google highlight of the parties' e-mail lookups (with the
+    // alternative address's column when asked), over a statement already set.
+    static void DescreverCadastroEMail(TConsultaGenerica &pConsulta, const QString &pFiltro,
+                                       const QString &pResultado, bool pAlternativo);
     static qint32 ClienteCredito();
 
     // The role flags of pTipos, in the order given, joined with "or" and enclosed,

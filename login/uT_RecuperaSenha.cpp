@@ -194,11 +194,11 @@ TEMailConfig T_RecuperaSenha::Conta()
     return ContaInstalacao();
 }
 
-TEMailConfig T_RecuperaSenha::ContaInstalacao()
+TEMailConfig T_RecuperaSenha::ContaInstalacao(const char *pChave)
 {
     // The default sender account is an installation setting:
     // EMAIL_PADRAO = "display name|address|host[:port]|password".
-    const QStringList p = GetConfiguracaoOculta("EMAIL_PADRAO").split(QLatin1Char('|'));
+    const QStringList p = GetConfiguracaoOculta(pChave).split(QLatin1Char('|'));
     if (p.size() < 4)
         throw TExceptionValidacao(QStringLiteral("Nenhuma conta de e-mail configurada para o envio."));
     TEMailConfig c;

@@ -32,9 +32,10 @@ public:
     static TMensagem MontarMensagem(const QString &pEmailPara, const QString &pCodigo);
     // The account: FK_EMAIL_PADRAO of PARAMETROS, else the installation's default account.
     static TEMailConfig Conta();
-    // The installation's default sender account (no row of EMAIL); raises
-    // TExceptionValidacao when the installation has none.
-    static TEMailConfig ContaInstalacao();
+    // The installation's default sender account (no row of EMAIL), or another account
+    // of the same form kept in the hidden setting pChave; raises TExceptionValidacao when
+    // the installation has none.
+    static TEMailConfig ContaInstalacao(const char *pChave = "EMAIL_PADRAO");
     // The account row; its password and OAuth tokens are sealed under the
     // credentials key (older forms are read, and sealed at that first read).
     static TEMailConfig GetConfig(qint32 pEmailID);

@@ -782,10 +782,11 @@ void T_EmailOAuth::Enviar(const TEMailConfig &pConfig, const TMensagem &pMensage
 {
     std::unique_ptr<TOtr_EmailApiBase> a = TOtr_EmailApiBase::getInstance(pConfig.TipoOAuth);
     a->ExibirProgress = false;
+    // The web APIs take every file as an attachment: an inline one needs a content id the body names.
     if (!a->SendEmail(pConfig.AccessToken, pConfig.RefreshToken, pMensagem.Assunto, pMensagem.Mensagem,
                       pConfig.Formato == EmailFor_HTML || pConfig.Formato == EmailFor_TEXTO_HTML, pConfig.Prioridade,
                       pMensagem.Destinatario, pMensagem.ResponderPara, pMensagem.ComCopia, pMensagem.ComCopiaOculta,
-                      pMensagem.Anexos))
+                      pMensagem.Anexos + pMensagem.AnexosEmbutidos))
         throw TExceptionErroInterno(a->FErro);
 }
 

@@ -1,5 +1,6 @@
 #include "mensagens/uT_EMailContas.h"
 
+#include "DOZuMailEMail.h"
 #include "login/uT_RecuperaSenha.h"
 #include "mensagens/uT_EmailProgress.h"
 #include "mensagens/uTOtr_EmailApiBase.h"
@@ -50,6 +51,30 @@ void T_EMailContas::Enviar(qint32 pEmailID, const TMensagens &pEmails, bool pSeg
         T_EMail::EnviarSegundoPlano(c, pEmails);
     else
         Enviar(c, pEmails, true);
+}
+
+TEMailConfig T_EMailContas::ContaPonto()
+{
+    TEMailConfig c = T_RecuperaSenha::ContaInstalacao("EMAIL_PONTO");
+    c.TipoAutenticacao = EmailAut_TLS;
+    return c;
+}
+
+void T_EMailContas::EnviarPonto(qint32 pEmailID, const TMensagens &pEmails, bool pSegundoPlano,
+                                TEmailFormato pFormato, const QString &pNomeConfig)
+{
+    TEMailConfig c = pEmailID != 0 ? GetConfig(pEmailID) : ContaPonto();
+    c.Formato = pFormato;
+    c.Nome = pNomeConfig;
+    if (pSegundoPlano)
+        T_EMail::EnviarSegundoPlano(c, pEmails);
+    else
+        Enviar(c, pEmails, true);
+}
+
+TDOZuMailEMail *T_EMailContas::NovoMail(qint32 pEmailID, QObject *pOwner)
+{
+    return new TDOZuMailEMail(GetConfig(pEmailID), pOwner);
 }
 
 void T_EMailContas::Enviar(const TEMailConfig &pConfig, const TMensagens &pEmails, bool pExibeMsg)

@@ -290,30 +290,38 @@ QByteArray T_EMail::MontarMIME(const TEMailConfig &pConfig, const TMensagem &pMe
         return QByteArray("Content-Type: ") + pTipo + "; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n"
                + Base64EmLinhas(pTexto.toUtf8());
     };
-    if (lHtml && pCorpoTextoTambem) {
+    if (lHtml && (pCorpoTextoTambem || !pMensagem.MensagemTexto.isEmpty())) {
         lCorpo = "Content-Type: multipart/alternative; boundary=\"" + lFronteiraAlt + "\"\r\n\r\n";
-        lCorpo += "--" + lFronteiraAlt + "\r\n" + lParte("text/plain", pMensagem.Mensagem);
+        lCorpo += "--" + lFronteiraAlt + "\r\n"
+                  + lParte("text/plain",
+                           pMensagem.MensagemTexto.isEmpty() ? pMensagem.Mensagem : pMensagem.MensagemTexto);
         lCorpo += "--" + lFronteiraAlt + "\r\n" + lParte("text/html", pMensagem.Mensagem);
         lCorpo += "--" + lFronteiraAlt + "--\r\n";
     } else {
         lCorpo = lParte(lHtml ? "text/html" : "text/plain", pMensagem.Mensagem);
     }
-    QStringList lAnexos;
+    QList<std::pair<QString, const char *>> lAnexos;
     for (const QString &a : pMensagem.Anexos)
         if (!a.isEmpty())
-            lAnexos << a;
+            lAnexos.append({a, "attachment"});
+    for (const QString &a : pMensagem.AnexosEmbutidos)
+        if (!a.isEmpty())
+            lAnexos.append({a, "inline"});
     if (lAnexos.isEmpty())
         return m + lCorpo;
     m += "Content-Type: multipart/mixed; boundary=\"" + lFronteira + "\"\r\n\r\n";
     m += "--" + lFronteira + "\r\n" + lCorpo;
-    for (const QString &a : lAnexos) {
+    for (const auto &[a, lDisposicao] : lAnexos) {
         QFile f(a);
         if (!f.open(QIODevice::ReadOnly))
             throw TExceptionErroInterno(QStringLiteral("Não foi possível ler o anexo: ") + a);
         const QByteArray lNome = Cabecalho(QFileInfo(a).fileName());
-        m += "--" + lFronteira + "\r\nContent-Type: application/octet-stream; name=\"" + lNome
-             + "\"\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment; filename=\"" + lNome
-             + "\"\r\n\r\n" + Base64EmLinhas(f.readAll());
+        const QByteArray lTipo = a.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? "application/pdf"
+                                 : a.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ? "text/html"
+                                                                                           : "application/octet-stream";
+        m += "--" + lFronteira + "\r\nContent-Type: " + lTipo + "; name=\"" + lNome
+             + "\"\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: " + lDisposicao + "; filename=\""
+             + lNome + "\"\r\n\r\n" + Base64EmLinhas(f.readAll());
     }
     return m + "--" + lFronteira + "--\r\n";
 }

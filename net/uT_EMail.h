@@ -27,8 +27,12 @@ struct TMensagem {
     TDestinatario ComCopiaOculta;
     TDestinatario ResponderPara;
     TAnexos Anexos;
+    // Files shown inside the message (disposition inline) rather than beside it.
+    TAnexos AnexosEmbutidos;
     QString Assunto;
     QString Mensagem;
+    // The plain-text alternative of an HTML message; empty sends the HTML alone.
+    QString MensagemTexto;
 };
 using TMensagens = std::vector<TMensagem>;
 

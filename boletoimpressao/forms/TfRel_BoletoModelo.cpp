@@ -5,6 +5,7 @@
 
 #include "TPZ_Interface.h"
 #include "TRegistroFormularios.h"
+#include "if_Progress.h"
 #include "boletoimpressao/mDMRel_BoletoImpressao.h"
 #include "ui/cadastro/TDescricaoTela.h"
 #include "uT_TipoComumException.h"
@@ -90,4 +91,17 @@ void RegistrarFormulariosBoletoImpressao()
 {
     TRegistroFormularios::Registrar<TfRel_BoletoModelo>();
     TRel_Boleto::Registrar();
+    // The boleto component's progress window (MostrarProgresso).
+    TDMRel_BoletoImpressao::Visualizador().Progresso = [](const QString &pTitulo, TAbsProgressEvent &pPasso) {
+        auto *lJanela = new Tf_Progress(nullptr);
+        lJanela->SetTitulo(pTitulo);
+        lJanela->Show();
+        pPasso = lJanela->EventoProgresso();
+        return std::shared_ptr<void>(lJanela, [](void *p) {
+            auto *j = static_cast<Tf_Progress *>(p);
+            j->Hide();
+            j->Close();
+            delete j;
+        });
+    };
 }

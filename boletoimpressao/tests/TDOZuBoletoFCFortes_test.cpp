@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "CupsServer.h"
@@ -21,6 +23,7 @@
 #include "boletoimpressao/TDOZuBoletoFCFortes.h"
 #include "boletoimpressao/mDMRel_BoletoImpressao.h"
 #include "reports/TRelDocumento.h"
+#include "reports/TRelSaidaPDF.h"
 
 using namespace RelatorioTeste;
 
@@ -256,7 +259,11 @@ TEST(FormularioComponente, VersoDaFaturaDetalhada)
     TDOZuBoletoFCFortesFr f(fc);
     const auto lDoc = f.Preparar();
     ASSERT_EQ(lDoc->QuantidadePaginas(), 3);
-    EXPECT_TRUE(lDoc->TextoDaPagina(1).contains(QStringLiteral("Verso")));
+    TRelSaidaPDF::Gravar(*lDoc, PastaSaida(QStringLiteral("boleto-componente")) + QStringLiteral("/FaturaDetal-verso.pdf"));
+    // Folded and mailed: the carrier's box, the addressee and the sender.
+    for (const char *t : {"Para uso dos Correios", "Reintegrado ao Serviço Postal em:", "Destinatário", "Maria Souza",
+                          "Remetente", "Responsável / Visto"})
+        EXPECT_TRUE(lDoc->TextoDaPagina(1).contains(QString::fromUtf8(t))) << t;
     EXPECT_TRUE(lDoc->TextoDaPagina(0).contains(QStringLiteral("Serviço de manutenção mensal")));
 }
 
@@ -492,6 +499,301 @@ TEST(ImpressaoPeloComponente, PreviewNaJanelaPrincipalSobreviveAoComponente)
     EXPECT_EQ(lDoc->QuantidadePaginas(), 2);
     EXPECT_TRUE(Texto(*lDoc).contains(QStringLiteral("Pague esta cobrança com PIX")));
     delete lModulo;
+}
+
+}  // namespace
+
+namespace {
+
+// Where a text starts on a page (mm from the top), or -1 when the page has none holding it.
+double TopoDoTexto(const TRelDocumento &ADoc, int APagina, const QString &ATexto)
+{
+    for (const TRelComando &c : ADoc.Pagina(APagina)->Comandos)
+        if (c.Tipo == TRelComando::Texto && c.Conteudo.contains(ATexto))
+            return c.Ret.top();
+    return -1;
+}
+
+// The detailed invoice's detail grows into the space above the slip; past it, the slip goes
+// to the foot of the next page, where it would stand on a page of its own.
+TEST(FormularioComponente, DetalheCresceEAFichaFicaNoPe)
+{
+    struct Caso {
+        int Linhas, Paginas, PaginaDaFicha;
+        double Margem;  // top and bottom, wider than the design leaves
+    };
+    for (const Caso &c : {Caso{1, 1, 0, 0}, Caso{22, 1, 0, 0}, Caso{60, 2, 1, 0}, Caso{1, 1, 0, 3}, Caso{22, 1, 0, 3}}) {
+        SCOPED_TRACE(QStringLiteral("%1 linhas, margens %2").arg(c.Linhas).arg(c.Margem).toStdString());
+        TDoisBancos d;
+        TDOZuTitulo &t = *d.Inter->ListadeBoletos().GetObject(0);
+        t.Detalhamento().Clear();
+        for (int i = 1; i <= c.Linhas; ++i)
+            t.Detalhamento().Add(QStringLiteral("Item %1 do serviço").arg(i));
+        TDOZuBoletoFCFortes fc;
+        fc.SetDOZuBoleto(d.Inter.get());
+        fc.SetLayOut(lFaturaDetal);
+        fc.SetMargemSuperior(c.Margem);
+        fc.SetMargemInferior(c.Margem);
+        fc.SetIndiceImprimirIndividual(0);
+        TDOZuBoletoFCFortesFr f(fc);
+        const auto lDoc = f.Preparar();
+        ASSERT_EQ(lDoc->QuantidadePaginas(), c.Paginas);
+        const QString lLinha = d.Inter->Banco().MontarLinhaDigitavel(d.Inter->Banco().MontarCodigoBarras(t), &t);
+        // The slip's foot, whatever the margins: its typeable line 115.5 mm above the page's foot.
+        EXPECT_NEAR(TopoDoTexto(*lDoc, c.PaginaDaFicha, lLinha), c.Margem == 0 ? 176.5 : 297 - c.Margem - 115.5, 0.6);
+        EXPECT_TRUE(lDoc->TextoDaPagina(0).contains(QStringLiteral("Item %1 do serviço").arg(c.Linhas)))
+            << "every line of the detail prints";
+        // For the eye: the pages as printed.
+        TRelSaidaPDF::Gravar(*lDoc, PastaSaida(QStringLiteral("boleto-componente")) +
+                                        QStringLiteral("/FaturaDetal-detalhe-%1.pdf").arg(c.Linhas));
+    }
+}
+
+TEST(FormularioComponente, InstrucoesDoTituloNaFichaDeServicos)
+{
+    TDoisBancos d;
+    TDOZuTitulo &t = *d.BB->ListadeBoletos().GetObject(0);
+    t.SetInstrucao2(QStringLiteral("Não receber após 30 dias"));
+    TDOZuBoletoFCFortes fc;
+    fc.SetDOZuBoleto(d.BB.get());
+    fc.SetLayOut(lPrestaServicos);
+    const QStringList lCampo = Campo(fc, "InstrucoesServicos");
+    ASSERT_EQ(lCampo.size(), 2);
+    EXPECT_EQ(lCampo.at(0), Campo(fc, "Instrucoes").at(0) + QStringLiteral("\nNão receber após 30 dias"));
+    EXPECT_EQ(lCampo.at(1), Campo(fc, "Instrucoes").at(1));
+    fc.SetIndiceImprimirIndividual(0);
+    TDOZuBoletoFCFortesFr f(fc);
+    EXPECT_TRUE(Texto(*f.Preparar()).contains(QStringLiteral("Não receber após 30 dias")));
+}
+
+// The company picture of the delivery receipt, the services receipt and the detailed
+// invoice: the first file the title's name matches (wildcards allowed); none, no picture.
+TEST(FormularioComponente, LogoDaEmpresaPeloNomeDoTitulo)
+{
+    QTemporaryDir lPasta;
+    QImage lLogo(40, 10, QImage::Format_RGB32);
+    lLogo.fill(Qt::darkBlue);
+    ASSERT_TRUE(lLogo.save(lPasta.filePath(QStringLiteral("empresa-logo.png"))));
+    for (const TDOZuBolLayOut l : {lPadraoEntrega, lPrestaServicos, lFaturaDetal}) {
+        SCOPED_TRACE(int(l));
+        int lImagens[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            TDoisBancos d;
+            d.Inter->ListadeBoletos().GetObject(0)->SetArquivoLogoEmp(
+                i == 0 ? lPasta.filePath(QStringLiteral("nada*.png")) : lPasta.filePath(QStringLiteral("empresa*.png")));
+            TDOZuBoletoFCFortes fc;
+            fc.SetDOZuBoleto(d.Inter.get());
+            fc.SetLayOut(l);
+            fc.SetDirLogo(lPasta.filePath(QStringLiteral("sem-logos-de-banco")));
+            fc.SetIndiceImprimirIndividual(0);
+            TDOZuBoletoFCFortesFr f(fc);
+            const auto lDoc = f.Preparar();
+            lImagens[i] = int(lDoc->Pagina(0)->Imagens.size());
+            if (i == 1)
+                TRelSaidaPDF::Gravar(*lDoc, PastaSaida(QStringLiteral("boleto-componente")) +
+                                                QStringLiteral("/empresa-%1.pdf").arg(TDOZuBoletoFCFortes::NomeRelatorio(l)));
+        }
+        EXPECT_EQ(lImagens[0], 0);
+        EXPECT_EQ(lImagens[1], 1);
+    }
+}
+
+// The print dialog before a print (cancel prints nothing; a queue chosen there takes the
+// job), the progress window's steps, and page images at the component's own scale.
+TEST(ImpressaoPeloComponente, DialogoProgressoEEscala)
+{
+    auto &v = TDMRel_BoletoImpressao::Visualizador();
+    const auto lLimpar = qScopeGuard([&v] {
+        v.EscolherImpressora = nullptr;
+        v.Progresso = nullptr;
+    });
+    TCupsServer lCups;
+    QString lErro;
+    ASSERT_TRUE(lCups.Iniciar({QStringLiteral("Escolhida")}, &lErro)) << lErro.toStdString();
+    QStringList lPassos;
+    int lDialogos = 0;
+    bool lAceitar = false;
+    v.EscolherImpressora = [&](QString &AImpressora) {
+        ++lDialogos;
+        AImpressora = QStringLiteral("Escolhida");
+        return lAceitar;
+    };
+    v.Progresso = [&](const QString &ATitulo, TAbsProgressEvent &APasso) {
+        lPassos << ATitulo;
+        APasso = [&](QObject *, const QString &ATexto, int, int, TProgressOperacao) { lPassos << ATexto; };
+        return std::shared_ptr<void>(nullptr, [&](void *) { lPassos << QStringLiteral("fechada"); });
+    };
+    TDoisBancos d;
+    TDOZuBoletoFCFortes fc;
+    fc.SetDOZuBoleto(d.Inter.get());
+    fc.SetMostrarPreview(false);
+    d.Inter->Imprimir(0);
+    EXPECT_EQ(lDialogos, 1);
+    EXPECT_TRUE(lPassos.isEmpty()) << "a cancelled dialog starts nothing";
+    lAceitar = true;
+    d.Inter->Imprimir(0);
+    EXPECT_TRUE(lCups.AguardarTrabalho(QStringLiteral("Escolhida")).startsWith("%PDF")) << lCups.Registro().toStdString();
+    EXPECT_EQ(lPassos.first(), QStringLiteral("Gerando boletos..."));
+    EXPECT_EQ(lPassos.last(), QStringLiteral("fechada"));
+    // Without the dialog and the window: neither is asked for.
+    fc.SetMostrarSetup(false);
+    fc.SetMostrarProgresso(false);
+    lPassos.clear();
+    QTemporaryDir lPasta;
+    fc.SetNomeArquivo(lPasta.filePath(QStringLiteral("boleto.jpg")));
+    d.Inter->GerarJPG();
+    EXPECT_EQ(lDialogos, 2);
+    EXPECT_TRUE(lPassos.isEmpty());
+    EXPECT_EQ(QImage(lPasta.filePath(QStringLiteral("boleto001.jpeg"))).width(), 1240);  // 210 mm at 150 dpi
+    fc.SetAlterarEscalaPadrao(true);
+    fc.SetNovaEscala(96);
+    fc.SetNomeArquivo(lPasta.filePath(QStringLiteral("escala.jpg")));
+    d.Inter->GerarJPG();
+    EXPECT_EQ(QImage(lPasta.filePath(QStringLiteral("escala001.jpeg"))).width(), 794);  // at 96 dpi
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormularioComponente, PagadorDoReciboAceiteDoCarneA5ECanhotoTermico)
+{
+    TDoisBancos d;
+    TDOZuTitulo &t = *d.BB->ListadeBoletos().GetObject(1);
+    t.Sacado().SetCNPJCPF(QStringLiteral("11222333000181"));
+    t.SetAceite(atSim);
+    d.BB->Cedente().SetLogradouro(QStringLiteral("Avenida Sete de Setembro"));
+    TDOZuBoletoFCFortes fc;
+    fc.SetDOZuBoleto(d.BB.get());
+    fc.SetLayOut(lReciboTopo);
+    const QStringList lPagador = Campo(fc, "PagadorReciboTopo");
+    ASSERT_EQ(lPagador.size(), 2);
+    EXPECT_TRUE(lPagador.at(0).startsWith(QStringLiteral("José da Silva - CPF: 123.456.789-09\nRua das Flores 10")))
+        << lPagador.at(0).toStdString();
+    EXPECT_TRUE(lPagador.at(1).startsWith(QStringLiteral("José da Silva - CNPJ: 11.222.333/0001-81\n")));
+    // The A5 carnê writes S or N itself; the other layouts take the bank's text.
+    EXPECT_EQ(Campo(fc, "AceiteSN"), (QStringList{QStringLiteral("N"), QStringLiteral("S")}));
+    // Every thermal boleto of a run carries the assignor's address in its stub.
+    fc.SetLayOut(lTermica80mm);
+    TDOZuBoletoFCFortesFr f(fc);
+    const auto lDoc = f.Preparar();
+    ASSERT_EQ(lDoc->QuantidadePaginas(), 2);
+    for (int p = 0; p < 2; ++p)
+        EXPECT_TRUE(lDoc->TextoDaPagina(p).contains(QStringLiteral("Avenida Sete de Setembro")))
+            << lDoc->TextoDaPagina(p).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The detailed invoice's header: the assignor's address and city, the competence and the value
+// in reais; the receipt's assignor address in 9-point type below 74 characters, 8-point from 74.
+TEST(FormularioComponente, CabecalhoDaFaturaDetalhada)
+{
+    for (const int lTamanho : {73, 74}) {
+        SCOPED_TRACE(lTamanho);
+        TDoisBancos d;
+        TDOZuCedente &c = d.Inter->Cedente();
+        c.SetNumeroRes(QStringLiteral("1"));
+        c.SetComplemento(QString());
+        c.SetCEP(QStringLiteral("80010000"));
+        c.SetBairro(QStringLiteral("Centro"));
+        c.SetCidade(QStringLiteral("Curitiba"));
+        c.SetUF(QStringLiteral("PR"));
+        // "Rua <X...> 1   CEP: 80010000,  Centro, Curitiba PR" is 44 characters besides the X's.
+        c.SetLogradouro(QStringLiteral("Rua ") + QString(lTamanho - 44, u'X'));
+        TDOZuTitulo &t = *d.Inter->ListadeBoletos().GetObject(0);
+        t.SetCompetencia(QStringLiteral("03/2027"));
+        TDOZuBoletoFCFortes fc;
+        fc.SetDOZuBoleto(d.Inter.get());
+        fc.SetLayOut(lFaturaDetal);
+        fc.SetIndiceImprimirIndividual(0);
+        TDOZuBoletoFCFortesFr f(fc);
+        const QString lEndereco = f.Registros().FieldByName(QStringLiteral("CedenteEnderecoPix"))->AsString();
+        ASSERT_EQ(lEndereco.size(), lTamanho) << lEndereco.toStdString();
+        const auto lDoc = f.Preparar();
+        const QString lTexto = lDoc->TextoDaPagina(0);
+        EXPECT_TRUE(lTexto.contains(QStringLiteral("03/2027")));
+        EXPECT_TRUE(lTexto.contains(QStringLiteral("R$ 1.234,56")));
+        EXPECT_TRUE(lTexto.contains(QStringLiteral("CEP: 80010000, Centro, Curitiba - PR")));
+        const auto lPagina = lDoc->Pagina(0);
+        int lAchados = 0;
+        for (const TRelComando &cmd : lPagina->Comandos)
+            if (cmd.Tipo == TRelComando::Texto && cmd.Conteudo.contains(QStringLiteral("CEP: 80010000,  Centro"))) {
+                ++lAchados;
+                EXPECT_DOUBLE_EQ(lPagina->Fontes.at(size_t(cmd.Fonte)).pointSizeF(), lTamanho < 74 ? 9.0 : 8.0);
+            }
+        EXPECT_EQ(lAchados, 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The services receipt: the payer with CNPJ or CPF over its address, the value and discount
+// in the operator's locale and blank when zero, and the typeable line at its foot.
+TEST(FormularioComponente, ReciboDeServicos)
+{
+    TDoisBancos d;
+    TDOZuTitulo &t = *d.Inter->ListadeBoletos().GetObject(0);
+    t.SetValorDesconto(Currency(10));
+    t.Sacado().SetPessoa(pJuridica);
+    t.Sacado().SetCNPJCPF(QStringLiteral("11222333000181"));
+    TDOZuBoletoFCFortes fc;
+    fc.SetDOZuBoleto(d.Inter.get());
+    fc.SetLayOut(lPrestaServicos);
+    const QString lValor = FormatFloat(QStringLiteral("###,###,##0.00"), 1234.56);
+    EXPECT_EQ(Campo(fc, "ValorServicosOuBranco"), (QStringList{lValor, lValor}));
+    EXPECT_EQ(Campo(fc, "DescontoServicos"),
+              (QStringList{FormatFloat(QStringLiteral("###,###,##0.00"), 10.0), QString()}));
+    const QStringList lPagador = Campo(fc, "PagadorServicos");
+    EXPECT_TRUE(lPagador.at(0).startsWith(QStringLiteral("Maria Souza  CNPJ: 11.222.333/0001-81\nRua das Flores 10  CEP: ")))
+        << lPagador.at(0).toStdString();
+    EXPECT_TRUE(lPagador.at(1).startsWith(QStringLiteral("Maria Souza  CPF: 123.456.789-09\n")));
+    fc.SetIndiceImprimirIndividual(0);
+    TDOZuBoletoFCFortesFr f(fc);
+    const auto lDoc = f.Preparar();
+    const QString lLinha = d.Inter->Banco().MontarLinhaDigitavel(d.Inter->Banco().MontarCodigoBarras(t), &t);
+    // Once in the receipt's foot and once on the slip.
+    EXPECT_EQ(lDoc->TextoDaPagina(0).count(lLinha), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The two delivery receipts carry what the carrier and the payer need: payment place, species,
+// processing date and the assignor's code on the first; the typeable line, the assignor's
+// address and the payer's document and address on the second.
+TEST(FormularioComponente, ComprovantesDeEntrega)
+{
+    struct Caso {
+        TDOZuBolLayOut LayOut;
+        std::vector<const char *> Textos;
+    };
+    for (const Caso &c : {Caso{lPadraoEntrega, {"Local de Pagamento", "Data do Processamento", "Espécie"}},
+                          Caso{lPadraoEntrega2, {"José da Silva - CPF: 123.456.789-09", "Rua das Flores 10",
+                                                 "Avenida Sete de Setembro 500 - ", "( = ) Valor Cobrado"}}}) {
+        SCOPED_TRACE(int(c.LayOut));
+        TDoisBancos d;
+        d.BB->Cedente().SetLogradouro(QStringLiteral("Avenida Sete de Setembro"));
+        d.BB->Cedente().SetNumeroRes(QStringLiteral("500"));
+        TDOZuBoletoFCFortes fc;
+        fc.SetDOZuBoleto(d.BB.get());
+        fc.SetLayOut(c.LayOut);
+        fc.SetIndiceImprimirIndividual(1);
+        TDOZuBoletoFCFortesFr f(fc);
+        const auto lDoc = f.Preparar();
+        const QString lTexto = lDoc->TextoDaPagina(0);
+        for (const char *t : c.Textos)
+            EXPECT_TRUE(lTexto.contains(QString::fromUtf8(t))) << t;
+        const TDOZuTitulo &t = *d.BB->ListadeBoletos().GetObject(1);
+        const QString lLinha = d.BB->Banco().MontarLinhaDigitavel(d.BB->Banco().MontarCodigoBarras(t), &t);
+        // The receipt on top of the second design repeats the slip's typeable line.
+        EXPECT_EQ(lTexto.count(lLinha), c.LayOut == lPadraoEntrega2 ? 2 : 1);
+    }
 }
 
 }  // namespace

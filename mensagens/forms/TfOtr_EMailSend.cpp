@@ -14,7 +14,10 @@
 #include "TPesquisasNomeadas.h"
 #include "bPZ_Mensagem.h"
 #include "consulta/bPZ_ConsultaComum.h"
+#include "consulta/uT_ConsultaCatalogo.h"
 #include "consulta/uT_ConsultaGenerica.h"
+#include "TPZ_DataBase.h"
+#include "enums/TNumericoFiltro.h"
 #include "mensagens/uTOtr_EmailSend.h"
 #include "ui/cadastro/TDescricaoTela.h"
 #include "uT_TipoComumException.h"
@@ -29,7 +32,7 @@ constexpr TControleTela kControles[] = {
     {.Nome = "BtnEd_EMailPara", .Caption = "Para", .Tipo = T::BotaoEdit, .Pagina = "Pnl_Campos",
      .Pesquisa = "EmailDestinatario"},
     {.Nome = "BtnEd_CopiaPara", .Caption = "Com Cópia", .Tipo = T::BotaoEdit, .Pagina = "Pnl_Campos",
-     .Pesquisa = "EmailDestinatario"},
+     .Pesquisa = "EmailCopia"},
     {.Nome = "Ed_Assunto", .Caption = "Assunto", .Pagina = "Pnl_Campos"},
     {.Nome = "Pnl_Anexo", .Tipo = T::Grupo, .Pagina = "Pnl_Campos"},
     {.Nome = "BtnEd_Anexo", .Caption = "Anexo", .Tipo = T::BotaoEdit, .Pagina = "Pnl_Anexo",
@@ -55,9 +58,17 @@ void Declarar(TfOtr_EMailSend *pForm)
         const qint32 i = TOtr_EMailSendClass::PesquisaEMail();
         return i == 0 ? Variant() : Variant(QString::number(i));
     });
-    c.Declarar(S("EmailDestinatario"), [] {
+    // "Para" takes the main address and, when the party has one, the alternative goes to
+    // "Com Cópia"; the copy lookup puts the main address there, empty or not.
+    c.Declarar(S("EmailDestinatario"), [pForm] {
         const TEmailRecord r = TOtr_EMailSendClass::PesquisaCadastroEMail();
+        if (!r.EmailAlternativo.isEmpty())
+            pForm->BtnEd_CopiaPara->setText(r.EmailAlternativo);
         return r.Email.isEmpty() ? Variant() : Variant(r.Email);
+    });
+    c.Declarar(S("EmailCopia"), [pForm] {
+        pForm->BtnEd_CopiaPara->setText(TOtr_EMailSendClass::PesquisaCadastroEMail().Email);
+        return Variant();
     });
     c.Declarar(S("EmailAnexo"), [pForm] {
         const QString a = QFileDialog::getOpenFileName(pForm, S("Informe o Anexo que deseja adicionar ao e-mail"),
@@ -158,9 +169,6 @@ void TfOtr_EMailSend::SairEmailDe()
         TOtr_EmailSend::ContaRemetente(BtnEd_EMailDe->text().trimmed().toInt(), UsuarioAtual());
     if (!c.Achada) {
         Lbl_Email->setText(kSemConta);
-    // Paths and lists of addresses have no length of their own: the edits are wide, never cut.
-    for (QLineEdit *e : {BtnEd_EMailPara, BtnEd_CopiaPara, Ed_Assunto, BtnEd_Anexo})
-        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 72);
         if (!BtnEd_EMailDe->text().isEmpty()) {
             const QSignalBlocker b(BtnEd_EMailDe);
             BtnEd_EMailDe->clear();
@@ -265,10 +273,38 @@ qint32 TOtr_EMailSendClass::PesquisaEMail()
     return TPZ_ConsultaComum::EMailDoUsuario(UsuarioAtual());
 }
 
+QString TOtr_EMailSendClass::SelectCadastroEMail()
+{
+    using ConsultaCatalogo::Linhas;
+    const QString lTipo = QString::number(0);
+    // A Google contact offers its first two addresses in alphabetical order.
+    const auto lEmail = [&lTipo](const QString &pPrimeira, const QString &pAlias) {
+        return Linhas({pPrimeira, S(" FROM EMAIL_GOOGLE_DETALHE ed"), S(" WHERE ed.FK_EMAIL_GOOGLE_MASTER = master.ID"),
+                       S("   AND ed.TIPO = ") + lTipo, S(" ORDER BY ed.DADO) AS ") + pAlias});
+    };
+    return Linhas({S("SELECT distinct TEMP.*, (COALESCE(E_MAIL,'')||','||COALESCE(E_MAIL_ALTERNATIVO,'')) AS "
+                     "result_email FROM (SELECT"),
+                   S(" cad.ID,"), S("'N' AS GOOGLE,"), S(" cad.CNPJ_CPF,"), S(" cad.RAZAO_SOCIAL,"), S(" cad.E_MAIL,"),
+                   S(" SUBSTRING(CAST(cad.E_MAIL_ALTERNATIVO AS VARCHAR(1000)) FROM 1 FOR 400) AS E_MAIL_ALTERNATIVO,"),
+                   S(" cad.STATUS"), S(" FROM cadastro cad"), S(" UNION ALL"), S("SELECT"), S("'G'||ID,"),
+                   S("'S' AS GOOGLE,"), S("'' AS CNPJ_CPF,"), S("master.NOME AS RAZAO_SOCIAL,"),
+                   lEmail(S("(SELECT FIRST 1 ed.DADO"), S("E_MAIL,")),
+                   lEmail(S("(SELECT FIRST 1 SKIP 1 ed.DADO"), S("E_MAIL_ALTERNATIVO,")), S("1 AS STATUS"),
+                   S("FROM EMAIL_GOOGLE_MASTER master"), S("WHERE EXISTS ("), S("SELECT 1"),
+                   S("FROM EMAIL_GOOGLE_DETALHE ed"), S("WHERE ed.FK_EMAIL_GOOGLE_MASTER = master.ID"),
+                   S("  AND ed.TIPO = ") + lTipo, S(")"), S(") AS temp")});
+}
+
 TEmailRecord TOtr_EMailSendClass::PesquisaCadastroEMail(const QString &pWhere)
 {
     // The parties and the Google contacts already cached; refreshing that cache waits for the Google link.
-    const QStringList p = TPZ_ConsultaComum::CadastroEMail(pWhere).trimmed().split(QLatin1Char(','));
+    QString lWhere = pWhere;
+    TPZ_DataBase::FiltraNro(lWhere, S("temp.STATUS"), 1.0, Igual, true);
+    TConsultaGenerica c;
+    c.vDefinicao.FormCaption = S("Consulta");
+    c.vDefinicao.SQLSelect = SelectCadastroEMail();
+    TPZ_ConsultaComum::DescreverCadastroEMail(c, lWhere, S("RESULT_EMAIL"), true);
+    const QStringList p = TPZ_ConsultaComum::ParaTexto(c.Execute(nullptr)).trimmed().split(QLatin1Char(','));
     TEmailRecord r;
     r.Email = p.value(0).trimmed();
     r.EmailAlternativo = p.value(1).trimmed();

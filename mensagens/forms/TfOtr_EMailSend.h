@@ -67,4 +67,7 @@ public:
     // The sending account chosen, 0 for none.
     static qint32 PesquisaEMail();
     static TEmailRecord PesquisaCadastroEMail(const QString &pWhere = QString());
+    // The recipient lookup's statement: the parties and the cached Google contacts, each with
+    // its main and alternative address.
+    static QString SelectCadastroEMail();
 };

@@ -12,6 +12,7 @@
 #include "TestCertificates.h"
 #include "TextoDialogo.h"
 #include "config/TSysCfgSegredo.h"
+#include "consulta/uT_ConsultaGenerica.h"
 #include "mensagens/forms/TfOtr_EMailSend.h"
 #include "testkit/tela/RoteiroTela.h"
 #include "uT_EMail.h"
@@ -203,6 +204,94 @@ TEST_F(FormularioEmail, CaminhoEDestinatariosLongosInteiros)
     ASSERT_EQ(FSmtp->Quantidade(), 1);
     EXPECT_EQ(FSmtp->Recebidas().first().Para.size(), 3);
     EXPECT_TRUE(FSmtp->Recebidas().first().Dados.contains("vendas por vendedor.pdf"));
+}
+
+}  // namespace
+
+namespace {
+
+class PesquisaDestinatario : public FormularioEmail {
+protected:
+    void SetUp() override
+    {
+        FormularioEmail::SetUp();
+        if (HasFatalFailure())
+            return;
+        Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, E_MAIL, E_MAIL_ALTERNATIVO, STATUS) "
+                                "values (70, 'SO ALTERNATIVO', null, 'alt@teste.com.br', 1)"));
+        Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, E_MAIL, E_MAIL_ALTERNATIVO, STATUS) "
+                                "values (71, 'OS DOIS', 'principal@teste.com.br', 'segundo@teste.com.br', 1)"));
+        Executar(QStringLiteral("insert into EMAIL_GOOGLE_MASTER (ID, NOME) values (5, 'CONTATO GOOGLE')"));
+        int lId = 1;
+        for (const char *e : {"zeta@teste.com.br", "alfa@teste.com.br", "beta@teste.com.br"})
+            Executar(QStringLiteral("insert into EMAIL_GOOGLE_DETALHE (ID, FK_EMAIL_GOOGLE_MASTER, TIPO, DADO) "
+                                    "values (%1, 5, 0, '%2')")
+                         .arg(lId++)
+                         .arg(QLatin1String(e)));
+    }
+    void TearDown() override
+    {
+        TConsultaGenerica::Interceptador() = nullptr;
+        FormularioEmail::TearDown();
+    }
+    // The lookup over the real tables: its own statement and condition run, and the row
+    // of pNome is the one chosen.
+    void EscolherNaPesquisa(const QString &pNome)
+    {
+        TConsultaGenerica::Interceptador() = [this, pNome](TConsultaGenerica &c) {
+            EXPECT_EQ(c.vDefinicao.FieldResult, QStringLiteral("RESULT_EMAIL"));
+            EXPECT_EQ(c.GetColunas().size(), 5u);
+            return Valor(QStringLiteral("select X.RESULT_EMAIL from (%1 where %2) X where X.RAZAO_SOCIAL = '%3'")
+                             .arg(c.vDefinicao.SQLSelect, c.vDefinicao.SQLFiltro, pNome));
+        };
+    }
+};
+
+TEST_F(PesquisaDestinatario, EnderecoPrincipalEAlternativo)
+{
+    struct Caso {
+        const char *nome, *email, *alternativo;
+    };
+    // A Google contact offers its first two addresses in alphabetical order.
+    for (const Caso &c : {Caso{"SO ALTERNATIVO", "", "alt@teste.com.br"},
+                          Caso{"OS DOIS", "principal@teste.com.br", "segundo@teste.com.br"},
+                          Caso{"CONTATO GOOGLE", "alfa@teste.com.br", "beta@teste.com.br"}}) {
+        EscolherNaPesquisa(QLatin1String(c.nome));
+        const TEmailRecord r = TOtr_EMailSendClass::PesquisaCadastroEMail();
+        EXPECT_EQ(r.Email, QLatin1String(c.email)) << c.nome;
+        EXPECT_EQ(r.EmailAlternativo, QLatin1String(c.alternativo)) << c.nome;
+    }
+    TConsultaGenerica::Interceptador() = [](TConsultaGenerica &) { return Variant::Null(); };
+    const TEmailRecord r = TOtr_EMailSendClass::PesquisaCadastroEMail();
+    EXPECT_TRUE(r.Email.isEmpty() && r.EmailAlternativo.isEmpty());
+}
+
+TEST_F(PesquisaDestinatario, ParaLevaOAlternativoParaComCopia)
+{
+    Abrir(
+        [&](TfOtr_EMailSend *f) {
+            // Only an alternative address: "Para" stays, the copy takes it.
+            f->BtnEd_EMailPara->setText(QStringLiteral("digitado@teste.com.br"));
+            EscolherNaPesquisa(QStringLiteral("SO ALTERNATIVO"));
+            TocarPassos(f, {{.foco = "BtnEd_EMailPara", .tecla = Qt::Key_F5}});
+            EXPECT_EQ(f->BtnEd_EMailPara->text(), QStringLiteral("digitado@teste.com.br"));
+            EXPECT_EQ(f->BtnEd_CopiaPara->text(), QStringLiteral("alt@teste.com.br"));
+            EscolherNaPesquisa(QStringLiteral("OS DOIS"));
+            TocarPassos(f, {{.foco = "BtnEd_EMailPara", .tecla = Qt::Key_F5}});
+            EXPECT_EQ(f->BtnEd_EMailPara->text(), QStringLiteral("principal@teste.com.br"));
+            EXPECT_EQ(f->BtnEd_CopiaPara->text(), QStringLiteral("segundo@teste.com.br"));
+            SalvarTela(f, QStringLiteral("envio_email_alternativo"));
+            // The copy's own lookup writes the main address, also an empty one.
+            EscolherNaPesquisa(QStringLiteral("SO ALTERNATIVO"));
+            TocarPassos(f, {{.foco = "BtnEd_CopiaPara", .tecla = Qt::Key_F5}});
+            EXPECT_EQ(f->BtnEd_CopiaPara->text(), QString());
+            EscolherNaPesquisa(QStringLiteral("CONTATO GOOGLE"));
+            TocarPassos(f, {{.foco = "BtnEd_CopiaPara", .tecla = Qt::Key_F5}});
+            EXPECT_EQ(f->BtnEd_CopiaPara->text(), QStringLiteral("alfa@teste.com.br"));
+            f->Close();
+        },
+        0);
+    EXPECT_EQ(Erros, QStringList());
 }
 
 }  // namespace

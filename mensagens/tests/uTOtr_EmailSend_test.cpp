@@ -7,7 +7,9 @@
 #include "FakeSmtpServer.h"
 #include "TestCertificates.h"
 #include "config/TSysCfgSegredo.h"
+#include "DOZuMailEMail.h"
 #include "mensagens/uTOtr_EmailSend.h"
+#include "mensagens/uT_EMailContas.h"
 #include "mensagens/uT_EmailProgress.h"
 #include "uT_TipoComumException.h"
 
@@ -70,6 +72,16 @@ TEST(EmailSend, AssinaturaSoTrocaAMensagemIntocada)
               QStringLiteral("Segue o pedido"));
     EXPECT_EQ(TOtr_EmailSend::AplicarModelo(QStringLiteral("<p>{{Mensagem}}</p><i>{{Mensagem}}</i>"), QStringLiteral("oi")),
               QStringLiteral("<p>oi</p><i>oi</i>"));
+}
+
+TEST(EmailContas, ListasNaOrdemDadaSemMudar)
+{
+    TAnexos a = T_EMailContas::ArrayToTAnexos({QStringLiteral("b.pdf"), QStringLiteral(" a.pdf")});
+    T_EMailContas::AddTAnexos(a, QString());
+    EXPECT_EQ(a, (QStringList{QStringLiteral("b.pdf"), QStringLiteral(" a.pdf"), QString()}));
+    TDestinatario d = T_EMailContas::ArrayToTDestinatario({QStringLiteral("x@y.com")});
+    T_EMailContas::AddTDestinatario(d, QStringLiteral("z@y.com;"));
+    EXPECT_EQ(d, (QStringList{QStringLiteral("x@y.com"), QStringLiteral("z@y.com;")}));
 }
 
 TEST(EmailProgress, TextosEContador)
@@ -200,6 +212,55 @@ TEST_F(EnvioFormulario, ListaSemContaNemPadraoRecusada)
         EXPECT_EQ(E.Message(), QStringLiteral("Selecione email do remetente!"));
     }
     delete s;
+}
+
+// The time-clock messages: the installation's time-clock account (over TLS) with ID 0, or the
+// account row; each under the display name given, in the format given.
+TEST_F(EnvioFormulario, PontoPelaContaDoPontoOuPeloRegistro)
+{
+    qunsetenv("ZELNAR_CHAVE_EMAIL_PONTO");
+    const TMensagem m{.Destinatario = {QStringLiteral("funcionario@teste.com.br")},
+                      .Assunto = QStringLiteral("Espelho de ponto"),
+                      .Mensagem = QStringLiteral("Segue o espelho.")};
+    EXPECT_THROW(T_EMailContas::EnviarPonto(0, {m}, false, EmailFor_TEXTO, QStringLiteral("Ponto")),
+                 TExceptionValidacao);
+    qputenv("ZELNAR_CHAVE_EMAIL_PONTO",
+            QStringLiteral("Relogio|remetente@teste.com.br|127.0.0.1:%1|segredo").arg(FSmtp->Porta()).toUtf8());
+    // The row's own sender address tells the two accounts apart.
+    Executar(QStringLiteral("update EMAIL set EMAIL = 'loja@teste.com.br' where ID = 1"));
+    EXPECT_EQ(T_EMailContas::ContaPonto().TipoAutenticacao, EmailAut_TLS);
+    T_EMailContas::EnviarPonto(0, {m}, false, EmailFor_TEXTO, QStringLiteral("Ponto da Loja"));
+    T_EMailContas::EnviarPonto(1, {m}, true, EmailFor_HTML, QStringLiteral("Ponto Filial"));
+    T_EMail::AguardarSegundoPlano();
+    qunsetenv("ZELNAR_CHAVE_EMAIL_PONTO");
+    ASSERT_EQ(FSmtp->Quantidade(), 2);
+    const TFakeSmtpServer::TMensagem r0 = FSmtp->Recebidas().at(0), r1 = FSmtp->Recebidas().at(1);
+    EXPECT_TRUE(r0.Tls);
+    EXPECT_EQ(r0.De, QStringLiteral("remetente@teste.com.br"));
+    EXPECT_TRUE(r0.Dados.contains("From: Ponto da Loja <remetente@teste.com.br>"));
+    EXPECT_TRUE(r0.Dados.contains("text/plain"));
+    EXPECT_EQ(r1.De, QStringLiteral("loja@teste.com.br"));
+    EXPECT_TRUE(r1.Dados.contains("From: Ponto Filial <loja@teste.com.br>"));
+    EXPECT_TRUE(r1.Dados.contains("text/html"));
+    // Neither the account's password nor the setting's reaches the message.
+    EXPECT_FALSE(r0.Dados.contains("segredo") || r1.Dados.contains("segredo"));
+}
+
+// A fiscal or boleto component's mail component sends through the account chosen.
+TEST_F(EnvioFormulario, ComponenteDeEmailPelaConta)
+{
+    QObject lDono;
+    TDOZuMailEMail *lMail = T_EMailContas::NovoMail(1, &lDono);
+    EXPECT_EQ(lMail->parent(), &lDono);
+    EXPECT_TRUE(lMail->IsHTML());  // the row's format
+    lMail->AddAddress(QStringLiteral("cliente@teste.com.br"));
+    lMail->SetSubject(QStringLiteral("Boleto"));
+    lMail->SetBody(QStringLiteral("<p>Segue</p>"));
+    lMail->AddAttachmentFile(FAnexo, QStringLiteral("pedido.pdf"), true);
+    lMail->Send();
+    ASSERT_EQ(FSmtp->Quantidade(), 1);
+    EXPECT_EQ(FSmtp->Recebidas().first().De, QStringLiteral("remetente@teste.com.br"));
+    EXPECT_TRUE(FSmtp->Recebidas().first().Dados.contains("Content-Disposition: inline; filename=\"pedido.pdf\""));
 }
 
 }  // namespace

@@ -48,4 +48,7 @@ void RegistrarFormulariosRelatorio()
                                                            const QString &pTitulo) {
         TRel_Visualisador::SetReportFormShowModal(pRelatorio, pModulo, pTitulo);
     };
+    TDMRel_BoletoImpressao::Visualizador().EscolherImpressora = [](QString &pImpressora) {
+        return TfRel_Visualizador::EscolherImpressora()(nullptr, pImpressora);
+    };
 }
