@@ -134,6 +134,8 @@ qint32 CadastrarDestinatario(TBase *pDono, TNFe &pNFe)
         F("CNPJ_CPF")->SetAsString(TPZ_Validacao::CNPJ_CPFSetMask(lDoc));
     } else {
         F("DOCUMENTO_ESTRANGEIRO")->SetAsString(d.idEstrangeiro);
+        // A foreign party has no CNPJ/CPF to check: the registry would refuse it for the missing one.
+        F("NAO_VALIDAR")->SetAsString(S("S"));
     }
     const bool lJuridica = F("FISICA_JURIDICA")->AsString() == QLatin1String("J");
     if (lJuridica)
@@ -183,6 +185,11 @@ qint32 CadastrarFornecedor(TBase *pDono, TNFe &pNFe)
     }
     // Kept as the document has it, empty too.
     F("INSCRICAO_RG")->SetAsString(e.IE);
+    // An issuer without a state registration is an exempt contributor: the registry refuses a
+    // contributor without one, and the import would stop on every such supplier.
+    const QString lIE = e.IE.trimmed();
+    if (F("FISICA_JURIDICA")->AsString() == QLatin1String("J") && (lIE.isEmpty() || lIE == QLatin1String("ISENTO")))
+        F("CONTRIBUINTE_ICMS")->SetAsInteger(2);
     PreencherEndereco(a, e.EnderEmit, true, true, S("Informe a cidade do emitente:"));
     return Gravar(c.get());
 }
