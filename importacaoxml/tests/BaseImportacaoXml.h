@@ -7,7 +7,6 @@
 #include <ostream>
 
 #include "BaseTemporaria.h"
-#include "NFeAssinadaTeste.h"
 #include "TBaseDadosPadrao.h"
 #include "TPortaMensagem.h"
 #include "config/TSysCfg.h"
@@ -19,9 +18,6 @@
 // A new installation's database (reference tables filled) as the default database, with
 // the buying company E (21, CNPJ 11.444.777/0001-61, SP) and four order types: purchase
 // (301), sale issuing its own invoices (302), import (303, issuing too) and services (304).
-// Supplier documents are the NF-e writer's sample, signed with the test certificate and
-// authorised: issuer 11.222.333/0001-81 (not registered), recipient E, one item per call
-// of CFOP 5102 by default, carrier 22.233.344/0001-83 with the plate ABC1234.
 class BaseImportacaoXml : public BaseTemporaria {
 protected:
     static inline const char *kEmpresa = "11444777000161";
@@ -82,28 +78,6 @@ protected:
         qputenv("ZELNAR_BASE_DIR", FBaseAnterior);
         TBaseDadosPadrao::BD()->Desconectar(true);
         BaseTemporaria::TearDown();
-    }
-    // The sample of pItens items for E, changed by pAjustar, written as pNome; its path.
-    QString Documento(const QString &pNome, int pItens = 1, const std::function<void(TNFe &)> &pAjustar = {})
-    {
-        const QByteArray x = NFeAssinadaTeste::Amostra(pItens, [&](TNFe &N) {
-            N.Emit.IE = QStringLiteral("110042490114");
-            N.Dest.CNPJCPF = QString::fromLatin1(kEmpresa);
-            N.Dest.xNome = QStringLiteral("EMPRESA COMPRADORA LTDA");
-            N.Dest.indIEDest = inContribuinte;
-            N.Dest.IE = QStringLiteral("110042490114");
-            N.Transp.modFrete = mfContaEmitente;
-            N.Transp.Transporta.CNPJCPF = QString::fromLatin1(kTransportadora);
-            N.Transp.Transporta.xNome = QStringLiteral("Transportes Rapidos Ltda");
-            N.Transp.Transporta.xEnder = QStringLiteral("Rodovia Anhanguera km 10");
-            N.Transp.Transporta.xMun = QStringLiteral("Campinas");
-            N.Transp.Transporta.UF = QStringLiteral("SP");
-            N.Transp.veicTransp.placa = QStringLiteral("ABC1234");
-            N.Transp.veicTransp.UF = QStringLiteral("SP");
-            if (pAjustar)
-                pAjustar(N);
-        });
-        return Gravar(pNome, x);
     }
     QString Gravar(const QString &pNome, const QByteArray &pConteudo)
     {

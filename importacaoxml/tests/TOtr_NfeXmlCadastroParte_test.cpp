@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Auxiliares.h"
-#include "BaseImportacaoXml.h"
+#include "BaseImportacaoNFe.h"
 #include "MensagemDe.h"
 #include "TNFe.h"
 #include "importacaoxml/TOtr_NfeXmlCadastroParte.h"
@@ -13,11 +13,11 @@
 
 namespace {
 
-class CadastroParte : public BaseImportacaoXml {
+class CadastroParte : public BaseImportacaoNFe {
 protected:
     void SetUp() override
     {
-        BaseImportacaoXml::SetUp();
+        BaseImportacaoNFe::SetUp();
         if (HasFatalFailure())
             return;
         FDono.reset(TBase::Create<TOtr_NfeXmlToNotaFiscalEmissaoTerceiros>(nullptr));
@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         FDono.reset();
-        BaseImportacaoXml::TearDown();
+        BaseImportacaoNFe::TearDown();
     }
     // A legal-entity recipient in São Paulo; pAjustar changes it.
     qint32 Destinatario(const std::function<void(TDest &)> &pAjustar = {})

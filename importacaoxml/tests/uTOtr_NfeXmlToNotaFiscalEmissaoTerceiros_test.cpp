@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Auxiliares.h"
-#include "BaseImportacaoXml.h"
+#include "BaseImportacaoNFe.h"
 #include "MensagemDe.h"
 #include "TAbsDtSet.h"
 #include "TAbsMemDataSet.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-class ImportacaoTerceiros : public BaseImportacaoXml {
+class ImportacaoTerceiros : public BaseImportacaoNFe {
 protected:
     std::unique_ptr<TOtr_NfeXmlToNotaFiscalEmissaoTerceiros> Importador(const QString &pArquivo)
     {
