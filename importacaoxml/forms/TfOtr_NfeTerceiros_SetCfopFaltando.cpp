@@ -38,7 +38,7 @@ TfOtr_NfeTerceiros_SetCfopFaltando::TfOtr_NfeTerceiros_SetCfopFaltando(TComponen
     SetCaption(S("Selecione os CFOPs Correspondentes"));
     SetKeyPreview(true);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
-    FConstrutor->LinhasSobreBotoes(this, S("Pn_Grade"), true);
+    FConstrutor->LinhasSobreBotoes(this, S("Pn_Grade"), true, TPapelConteiner::Consulta, TPapelConteiner::Consulta);
     FConstrutor->Fonte(QString(), FSelecao->DtSrc());
     FConstrutor->Montar();
     FConstrutor->Habilitar(true);

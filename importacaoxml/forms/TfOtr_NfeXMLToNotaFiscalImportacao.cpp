@@ -89,7 +89,7 @@ TfOtr_NfeXMLToNotaFiscalImportacao::TfOtr_NfeXMLToNotaFiscalImportacao(TComponen
         [this](const Variant &v) {
             return ImportacaoXmlEntrada::NumeroPedido(v.AsString().toInt(), Numero(BtnEd_TipoPedido));
         });
-    FConstrutor->LinhasSobreBotoes(this, S("Pn_Escolhas"));
+    FConstrutor->LinhasSobreBotoes(this, S("Pn_Escolhas"), false, TPapelConteiner::Consulta, TPapelConteiner::Consulta);
     FConstrutor->Montar();
     FConstrutor->Habilitar(true);
     BtnEd_Arquivo = qobject_cast<QLineEdit *>(Controle(S("BtnEd_Arquivo")));

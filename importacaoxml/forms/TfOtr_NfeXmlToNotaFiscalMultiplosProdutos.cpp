@@ -77,7 +77,8 @@ TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::TfOtr_NfeXmlToNotaFiscalMultiplosProd
     SetCaption(S("Importação de Nota Fiscal Eletrônica - selecionar produto correspondente"));
     SetKeyPreview(true);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
-    auto *lLayout = FConstrutor->LinhasSobreBotoes(this, S("Pn_Grade"), true);
+    auto *lLayout =
+        FConstrutor->LinhasSobreBotoes(this, S("Pn_Grade"), true, TPapelConteiner::Consulta, TPapelConteiner::Consulta);
     auto *lTopo = new QWidget(this);
     lTopo->setObjectName(S("Pn_Topo"));
     auto *lTopoLayout = new QVBoxLayout(lTopo);
@@ -138,7 +139,8 @@ TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::TfOtr_NfeXmlToNotaFiscalMultiplosProd
         const QRect a = t->availableGeometry();
         resize(int(std::lround(a.width() * 0.9)), int(std::lround(a.height() * 0.9)));
     }
-    setMinimumSize(800, 400);
+    // Wide enough for the whole legend.
+    setMinimumSize(1300, 400);
 }
 
 TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::~TfOtr_NfeXmlToNotaFiscalMultiplosProdutos() = default;
