@@ -24,6 +24,7 @@
 namespace {
 
 QString gArquivo;
+QString gErro;
 int gProdutos = 0;
 
 void PrepararBase(TAbsDataBase *b)
@@ -33,6 +34,11 @@ void PrepararBase(TAbsDataBase *b)
       "(9021, 'EMPRESA COMPRADORA LTDA', '11.444.777/0001-61', 'S', 0, 'J')");
     X("insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO, NOTA_FISCAL_IMPRIME, ESTOQUE_ENTRADA_SAIDA) values "
       "(9301, 1, 'COMPRA', 'N', 'E')");
+    // The issuer's and the carrier's cities, as a new installation's list has them.
+    X("update or insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF) values "
+      "(93550308, 3550308, 'SAO PAULO', 'SP') matching (CODIGO_MUNICIPIO)");
+    X("update or insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF) values "
+      "(93509502, 3509502, 'CAMPINAS', 'SP') matching (CODIGO_MUNICIPIO)");
     X("insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (9501, 'UN', 'UNIDADE')");
     X("insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (9502, 'CX', 'CAIXA')");
     X("insert into PRODUTO_UNIDADE (ID, SIGLA, DESCRICAO) values (9503, 'FD', 'FARDO')");
@@ -88,24 +94,27 @@ void BM_XmlImportHeader(benchmark::State &state)
         lItens = l->TmpDtSetItem->RecordCount();
         return false;
     };
-    const auto Rodar = [] {
-        std::unique_ptr<TOtr_XmlToNotaFiscal> i(TOtr_NfeXmlToNotaFiscalFactory::getInstance(TpImpXml_EmissaoTerceiros));
-        i->SetFileName(gArquivo);
-        i->SetTipoPedidoID(9301);
+    // One importer runs the file again and again, as it may run several files in turn.
+    std::unique_ptr<TOtr_XmlToNotaFiscal> i(TOtr_NfeXmlToNotaFiscalFactory::getInstance(TpImpXml_EmissaoTerceiros));
+    i->SetFileName(gArquivo);
+    i->SetTipoPedidoID(9301);
+    const auto Rodar = [&i] {
         try {
             i->Execute();
-        } catch (const Exception &) {
+        } catch (const Exception &E) {
+            gErro = E.Message();
         }
     };
     // The first run registers the supplier and the carrier; the measured ones find them.
     Rodar();
     for (auto _ : state) {
+        lItens = 0;
         QElapsedTimer t;
         t.start();
         Rodar();
         state.SetIterationTime(Ms(t) / 1000);
         if (lItens != 10)
-            state.SkipWithError("the header was not reached");
+            state.SkipWithError(("the header was not reached: " + gErro).toStdString().c_str());
     }
     TOtr_NotaFiscalVerificaListaProdutos::Tela() = {};
 }
