@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "BenchPrograma.h"
-#include "NFeAssinadaTeste.h"
+#include "NFeFornecedorTeste.h"
 #include "TAbsDataBase.h"
 #include "TAbsMemDataSet.h"
 #include "TField.h"
@@ -56,18 +56,8 @@ void PrepararBase(TAbsDataBase *b)
       "  end\n"
       "end",
       {Variant(gProdutos)});
-    const QByteArray x = NFeAssinadaTeste::Amostra(10, [](TNFe &N) {
-        N.Emit.IE = QStringLiteral("110042490114");
-        N.Dest.CNPJCPF = QStringLiteral("11444777000161");
-        N.Dest.IE = QStringLiteral("110042490114");
-        N.Dest.indIEDest = inContribuinte;
-        N.Transp.modFrete = mfContaEmitente;
-        N.Transp.Transporta.CNPJCPF = QStringLiteral("22233344000183");
-        N.Transp.Transporta.xNome = QStringLiteral("TRANSPORTES RAPIDOS");
-        N.Transp.Transporta.xMun = QStringLiteral("Campinas");
-        N.Transp.Transporta.UF = QStringLiteral("SP");
-        N.Transp.veicTransp.placa = QStringLiteral("ABC1234");
-    });
+    const QByteArray x = NFeFornecedorTeste::Documento(10, QStringLiteral("11444777000161"),
+                                                       QStringLiteral("EMPRESA COMPRADORA LTDA"));
     gArquivo = QDir(QFileInfo(BenchFirebird::CaminhoBase(QStringLiteral("x"))).absolutePath())
                    .filePath(QStringLiteral("fornecedor.xml"));
     QFile f(gArquivo);

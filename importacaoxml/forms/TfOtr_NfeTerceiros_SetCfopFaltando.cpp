@@ -7,6 +7,8 @@
 #include "TBaseDadosPadrao.h"
 #include "TDtSetTemp.h"
 #include "TField.h"
+#include "TAplicacaoGuardada.h"
+#include "TControl.h"
 #include "TPZ_Interface.h"
 #include "consulta/bPZ_Consulta.h"
 #include "importacaoxml/TOtr_NfeTerceiros_SetCfopFaltando.h"
@@ -48,6 +50,13 @@ TfOtr_NfeTerceiros_SetCfopFaltando::TfOtr_NfeTerceiros_SetCfopFaltando(TComponen
         b->OnClick = [this](QObject *) { Btn_ConfirmarClick(); };
     if (auto *b = qobject_cast<TButton *>(Controle(S("Btn_Cancelar"))))
         b->OnClick = [this](QObject *) { Btn_CancelarClick(); };
+    if (DBGrd_Result)
+        // The columns the operator does not type are sky blue.
+        DBGrd_Result->OnDrawColumnCell = [this](QObject *, const QRect &r, int c, TColumn &k, TGridDrawState s) {
+            if (k.FieldName != QLatin1String("DESTINO") && !(s & gdSelected))
+                DBGrd_Result->Canvas().Brush.Color = QColorToColor(QColor(166, 202, 240));
+            DBGrd_Result->DefaultDrawColumnCell(r, c, k, s);
+        };
     if (DBGrd_Result)
         DBGrd_Result->OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers) {
             // F5 is the destination column's lookup.

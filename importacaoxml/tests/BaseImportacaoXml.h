@@ -21,7 +21,6 @@
 class BaseImportacaoXml : public BaseTemporaria {
 protected:
     static inline const char *kEmpresa = "11444777000161";
-    static inline const char *kTransportadora = "22233344000183";
 
     bool ComReferencia() const override { return true; }
     void SetUp() override
