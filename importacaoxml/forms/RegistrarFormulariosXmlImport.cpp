@@ -1,6 +1,5 @@
 #include "importacaoxml/forms/RegistrarFormulariosXmlImport.h"
 
-#include "TRegistroFormularios.h"
 #include "importacaoxml/TOtr_NotaFiscalVerificaListaProdutos.h"
 #include "importacaoxml/forms/TfOtr_NfeTerceiros_SetCfopFaltando.h"
 #include "importacaoxml/forms/TfOtr_NfeXMLToNotaFiscalImportacao.h"
@@ -10,8 +9,8 @@
 
 void RegistrarFormulariosXmlImport()
 {
-    TRegistroFormularios::Registrar<TfOtr_NfeXMLToNotaFiscalImportacao>();
-    TRegistroFormularios::Registrar<TfOtr_NfeTerceiros_SetCfopFaltando>();
+    // No screen of the import opens by class name or from a menu row: each is reached through
+    // the window its logic asks for, so none is filed in the screen registry.
     TOtr_NotaFiscalVerificaListaProdutos::Tela() = &TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::Executar;
     TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::DialogoCfopFaltando() = &TfOtr_NfeTerceiros_SetCfopFaltando::Executar;
     // The invoice screen's "Importar do XML" sits below this folder.

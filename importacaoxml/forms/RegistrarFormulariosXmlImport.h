@@ -1,5 +1,4 @@
 #pragma once
 
-// The XML import screens, known to the program by class name, and the windows the
-// import's logic and the invoice screen reach them through.
+// The windows the XML import's logic and the invoice screen reach the import's screens through.
 void RegistrarFormulariosXmlImport();
