@@ -49,6 +49,7 @@
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "parametros/forms/RegistrarFormulariosParametros.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
+#include "relatoriosgerenciais/forms/RegistrarFormulariosRelatoriosGerenciais.h"
 #include "boletoimpressao/forms/TfRel_BoletoModelo.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
 #include "mensagens/forms/RegistrarFormulariosMessaging.h"
@@ -228,6 +229,7 @@ void RegistrarFormularios()
     RegistrarFormulariosXmlImport();
     RegistrarFormulariosImpressao();
     RegistrarFormulariosMessaging();
+    RegistrarFormulariosRelatoriosGerenciais();
     RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();

@@ -24,6 +24,8 @@ void PrepararBoletoBancos3();
 void ImprimirFigurasBoletoBancos3(const QMap<QString, double> &ATempos);
 // Sicredi's and Caixa's figures (bench_boleto_bancos_ii.cpp).
 void PrepararBoletoBancosII();
+void PrepararBoletoBancos5();
+void ImprimirFigurasBoletoBancos5(const QMap<QString, double> &ATempos);
 void ImprimirFigurasBoletoBancosII(const QMap<QString, double> &ATempos);
 // The own CNAB layer's figures (bench_boleto_proprio.cpp).
 void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
@@ -271,6 +273,7 @@ int main(int argc, char **argv)
     PrepararBoletoBancos();
     PrepararBoletoBancos3();
     PrepararBoletoBancosII();
+    PrepararBoletoBancos5();
     PrepararBoletoWS();
     ZelnarBench::TColetorMediana lColetor;
     ZelnarBench::Executar(&lColetor);
@@ -285,6 +288,7 @@ int main(int argc, char **argv)
     ImprimirFigurasBoletoBancos(lColetor.Tempos);
     ImprimirFigurasBoletoBancos3(lColetor.Tempos);
     ImprimirFigurasBoletoBancosII(lColetor.Tempos);
+    ImprimirFigurasBoletoBancos5(lColetor.Tempos);
     ImprimirFigurasBoletoProprio(lColetor.Tempos);
     ImprimirFigurasBoletoCodigos(lColetor.Tempos);
     ImprimirFigurasBoletoWS(lColetor.Tempos);

@@ -154,6 +154,8 @@ TAbsDataBase *BaseBenchCobranca()
 
 // The figures of boleto generation (bench_cobranca_boleto.cpp).
 void FigurasBoleto(const BenchPrograma::TTempo &T);
+// The figures of the web-service road (bench_cobranca_ws.cpp).
+void FigurasBoletoWs(const BenchPrograma::TTempo &T);
 
 int main(int argc, char **argv)
 {
@@ -173,5 +175,6 @@ int main(int argc, char **argv)
         ZelnarBench::FiguraNoOrcamento("boleto_retorno_log_1000", T("BM_RetornoLog1000"), "ms", 1,
                                        "boleto_retorno_log_1000_of_budget_1500ms", 1500);
         FigurasBoleto(T);
+        FigurasBoletoWs(T);
     });
 }

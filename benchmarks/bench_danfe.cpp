@@ -1,5 +1,5 @@
-// The DANFE from the store: a 100-item NF-e read from NOTA_FISCAL_NFE, laid out and written
-// as PDF (budget 150 ms), and one document stored and read back (budget 5 ms), on an
+// The DANFE base's text and value rules for a 100-item NF-e (budget 2 ms). The DANFE from the
+// store: a 100-item NF-e read from NOTA_FISCAL_NFE, laid out and written as PDF (budget 150 ms), and one document stored and read back (budget 5 ms), on an
 // embedded database made by the schema. The receipts: a 30-item NFC-e read from its file and
 // written as PDF on the roll (budget 40 ms) and as text (budget 2 ms), and a 30-item CF-e SAT
 // receipt from the store to PDF (budget 40 ms). The DANFE of a pending 100-item invoice billed
@@ -23,6 +23,8 @@
 #include "ZelnarCore.h"
 #include "danfe/TDMRel_NotaFiscalEletronicaConsumidorDanfe.h"
 #include "danfe/TDMRel_NotaFiscalEletronicaDanfeXML.h"
+#include "danfe/TDOZuNFeDANFERelatorio.h"
+#include "TNFe.h"
 #include "FixtureEmissao.h"
 #include "FixtureImpostos.h"
 #include "TBaseDadosPadrao.h"
@@ -64,6 +66,35 @@ void Guardar(qint32 ANota, const QByteArray &AXml)
     x->ChaveDeAcesso = kChave;
     x->FileToDB();
 }
+
+// Every text and value rule of the DANFE base for each item of a 100-item NF-e, as the
+// renderer asks them (budget 2 ms).
+void BM_RegrasDeTexto100Itens(benchmark::State &state)
+{
+    TNFe N;
+    NFeW::PreencherAmostra(N, 55, ZelnarBench::Tamanho(100, 10));
+    TDOZuNFeDANFERelatorio r;
+    r.ImprimeXPedNItemPed = true;
+    qsizetype lTamanho = 0;
+    for (auto _ : state) {
+        for (int i = 1; i <= N.Det.Count(); ++i) {
+            const TDetCollectionItem &it = N.Det[i - 1];
+            const TProd &p = it.Prod;
+            lTamanho += r.ManterCodigo(p.cEAN, p.cProd).size() + r.ManterXProd(N, i).size()
+                        + r.ManterUnidades(p.uCom, p.uTrib).size()
+                        + r.ManterQuantidades(p.qCom.ToDouble(), p.qTrib.ToDouble()).size()
+                        + r.ManterValoresUnitarios(p.vUnCom, p.vUnTrib).size()
+                        + r.ManterVprod(p.vProd.ToDouble(), p.vDesc.ToDouble()).size()
+                        + r.ManterCst(N.Emit.CRT, it.Imposto.ICMS.CSOSN, it.Imposto.ICMS.CST).size()
+                        + r.ManterdvTotTrib(it.Imposto.vTotTrib.ToDouble()).size();
+            benchmark::DoNotOptimize(r.CalcularValorLiquidoItem(N, i) + r.CalcularValorDescontoItem(N, i));
+        }
+        lTamanho += r.ManterInfAdFisco(N).size() + r.ManterInfContr(N).size() + r.ManterObsFisco(N).size()
+                    + r.ManterProcreferenciado(N).size() + r.TrataDocumento(N.Emit.CNPJCPF).size();
+        benchmark::DoNotOptimize(lTamanho);
+    }
+}
+ZELNAR_BENCHMARK(BM_RegrasDeTexto100Itens)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3)->UseRealTime();
 
 void BM_DanfePdf100Itens(benchmark::State &state)
 {
@@ -117,7 +148,7 @@ void BM_ReciboNFCePdf30Itens(benchmark::State &state)
     QTemporaryDir lPasta;
     const QString lArquivo = ArquivoNFCe(lPasta);
     TDMRel_NotaFiscalEletronicaConsumidorDanfe m;
-    m.PastaPDF = lPasta.path();
+    m.SetPathPDF(lPasta.path());
     for (auto _ : state) {
         m.setXMLFile(1, 3, lArquivo, 1);
         const QString lPdf = m.GerarPDF();
@@ -272,6 +303,9 @@ int main(int argc, char **argv)
     std::printf("\n");
     ZelnarBench::FiguraNoOrcamento("danfe_pdf_100_items", coletor.Tempos.value(QStringLiteral("BM_DanfePdf100Itens")), "ms",
                                    2, "danfe_pdf_100_items_of_budget", 150);
+    ZelnarBench::FiguraNoOrcamento("danfe_base_text_rules_100_items",
+                                   coletor.Tempos.value(QStringLiteral("BM_RegrasDeTexto100Itens")), "ms", 3,
+                                   "danfe_base_text_rules_100_items_of_budget", 2);
     ZelnarBench::FiguraNoOrcamento("xml_store_roundtrip", coletor.Tempos.value(QStringLiteral("BM_XmlArmazenarELer")), "ms",
                                    2, "xml_store_roundtrip_of_budget", 5);
     ZelnarBench::FiguraNoOrcamento("nfce_receipt_pdf_30_items", coletor.Tempos.value(QStringLiteral("BM_ReciboNFCePdf30Itens")),

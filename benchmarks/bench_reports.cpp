@@ -425,6 +425,83 @@ void BM_PesquisaConsultaRelatorio(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_PesquisaConsultaRelatorio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// ---- Groups that restart their page numbers, regions moved per row ----------------------
+
+// 200 orders of 10 items, each order on pages numbered of its own, each item's totals
+// region moved up by its handler, as the order models stack theirs.
+const char *kLayoutGrupos = R"zrl(zelnar-relatorio 2
+relatorio pipeline="P" {
+  pipeline nome="P"
+  grupo nome="Pedido" quebra="G" nova-pagina=sim reinicia-paginas=sim {
+    banda tipo=cabecalho-grupo altura=10 {
+      texto largura=120 altura=7 expressao="'Pedido ' + G" tamanho=14 negrito=sim
+    }
+    banda tipo=rodape-grupo altura=6 {
+      texto largura=100 altura=5 expressao="'Total: ' + FORMATAR(',0.00', SOMA(V))"
+    }
+  }
+  banda tipo=detalhe altura=12 {
+    texto largura=15 altura=5 campo="N"
+    texto x=16 largura=60 altura=5 campo="CLIENTE"
+    texto x=110 largura=30 altura=5 campo="V" formato=",0.00" alinhamento=direita
+    regiao nome="Totais" y=6 largura=190 altura=5
+    texto y=6 largura=40 altura=5 regiao="Totais" texto="Subtotal"
+    texto x=42 y=6 largura=30 altura=5 regiao="Totais" campo="V" formato=",0.00"
+    forma y=11 largura=72 altura=1 regiao="Totais" forma=linha-horizontal
+  }
+  banda tipo=rodape-pagina altura=8 {
+    texto x=100 y=2 largura=90 altura=5 expressao="'Página ' + PAGINA + ' de ' + PAGINAS" alinhamento=direita
+  }
+}
+)zrl";
+
+struct TExecucaoGrupos {
+    std::unique_ptr<TAbsMemDataSet> Tabela = Dados(2000);
+    TRelatorio Relatorio;
+    TExecucaoGrupos()
+    {
+        for (Tabela->First(); !Tabela->Eof(); Tabela->Next()) {
+            Tabela->Edit();
+            Tabela->Fields()[1]->SetAsInteger((Tabela->Fields()[0]->AsInteger() - 1) / 10);
+            Tabela->Post();
+        }
+        Tabela->First();
+        Relatorio.LoadFromBytes(kLayoutGrupos);
+        TRelPipeline *p = Relatorio.PipelinePorNome(QStringLiteral("P"));
+        p->SetDataSet(Tabela.get());
+        Relatorio.SetMomentoImpressao(45000);
+        Relatorio.ItemPorNome(QStringLiteral("Totais"))->BeforePrint = [p](TRelItem *Sender) {
+            if (p->Valor(QStringLiteral("N")).AsInteger() % 2 == 0)
+                Sender->SetY(5);
+        };
+    }
+};
+
+// Laid out and written to a PDF file; negative when the pages are not the 200 orders'.
+double GruposERegioesEmPdf(TExecucaoGrupos &e, const QString &pArquivo)
+{
+    QElapsedTimer t;
+    t.start();
+    TRelGerador g(e.Relatorio);
+    const auto d = g.Gerar();
+    TRelSaidaPDF::Gravar(*d, pArquivo);
+    const double lMs = t.nsecsElapsed() / 1e6;
+    return d->QuantidadePaginas() == 200 && d->TextoDaPagina(199).contains(QStringLiteral("Página 1 de 1")) ? lMs : -1;
+}
+
+void BM_GruposERegioesEmPdf(benchmark::State &state)
+{
+    TExecucaoGrupos e;
+    QTemporaryDir lPasta;
+    for (auto _ : state) {
+        const double lMs = GruposERegioesEmPdf(e, lPasta.filePath(QStringLiteral("g.pdf")));
+        if (lMs < 0)
+            state.SkipWithError("wrong pages");
+        state.SetIterationTime(std::max(lMs, 0.0) / 1e3);
+    }
+}
+ZELNAR_BENCHMARK(BM_GruposERegioesEmPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // ---- The designer ---------------------------------------------------------------------
 
 // A stored layout of 100 texts over ten bands, kept in the lookups' database.
@@ -517,6 +594,17 @@ int main(int argc, char **argv)
     std::printf("figure report_preview_first_page_5000_rows %.1f ms\n", Mediana(lPreview));
     std::printf("figure report_preview_page_change %.2f ms\n", lTroca.empty() ? 0.0 : Mediana(lTroca));
     std::printf("figure report_catalogue_500_menu_entries %.1f ms\n", Mediana(lMenu));
+    {
+        TExecucaoGrupos lGrupos;
+        std::vector<double> lTempos;
+        for (int i = 0, n = ZelnarBench::Tamanho(3, 1); i < n; ++i)
+            lTempos.push_back(GruposERegioesEmPdf(lGrupos, lPasta.filePath(QStringLiteral("g.pdf"))));
+        if (*std::min_element(lTempos.begin(), lTempos.end()) > 0)
+            ZelnarBench::FiguraNoOrcamento("report_groups_regions_200_pdf", Mediana(lTempos), "ms", 1,
+                                           "report_groups_regions_200_pdf_of_budget", 1500);
+        else
+            std::fprintf(stderr, "report_groups_regions_200_pdf: wrong pages\n");
+    }
     {
         auto f = FormClienteDoRelatorio();
         PesquisaNaConsultaDoRelatorio(*f);  // the statement prepared once

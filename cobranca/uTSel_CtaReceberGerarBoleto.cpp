@@ -158,6 +158,7 @@ void TSel_CtaReceberGerarBoleto::AfterConstruction()
     TSel_CtaReceberBaixa::AfterConstruction();
     FCad_CnabLote = TBase::Create<TCad_CNABLote>(this);
     FCad_CnabLoteIT = TBase::Create<TCad_CNABLoteItem>(FCad_CnabLote);
+    FCad_CnabWs = TBase::Create<TCad_CNABWs>(this);
     TAbsDataBase *lBase = Transaction()->AbsDataBase();
     FTransactionNossoNumero = std::make_unique<TAbsTransaction>(lBase, S("TSel_CtaReceberGerarBoleto"));
     FTransactionSequenciaRemessa = std::make_unique<TAbsTransaction>(lBase, S("TSel_CtaReceberGerarBoleto"));
@@ -712,13 +713,22 @@ std::unique_ptr<TOtr_CobBanc_TiTulo> TSel_CtaReceberGerarBoleto::GerarTitulo(TCn
     t->SetWsArqCRT(lCrt);
     t->SetWsCodigoSituacao(QString());
     t->SetQrCodePix(r("BOLETO_QRCODE_PIX")->AsString());
-    t->SetWsLinhaDigitavel(QString());
-    t->SetWsCodBarras(QString());
-    t->SetWsNossoNumeroCompleto(QString());
-    t->SetWsConfirmado(false);
-    t->SetWsEnviado(false);
-    if (t->GeracaoPix() && t->QrCodePix().isEmpty())
-        t->SetQrCodePix(S("QR CODE AINDA NÃO DISPONÍVEL."));
+    if (FCnabWs != 0) {
+        // Registered at the bank: the title carries what the bank answered and is not sent again.
+        t->SetWsLinhaDigitavel(r("BOLETO_LINHA_DIGITAVEL")->AsString());
+        t->SetWsCodBarras(r("BOLETO_CODIGO_BARRAS")->AsString());
+        t->SetWsNossoNumeroCompleto(r("BOLETO_NOSSONUM_COMPLETO")->AsString());
+        t->SetWsConfirmado(true);
+        t->SetWsEnviado(false);
+    } else {
+        t->SetWsLinhaDigitavel(QString());
+        t->SetWsCodBarras(QString());
+        t->SetWsNossoNumeroCompleto(QString());
+        t->SetWsConfirmado(false);
+        t->SetWsEnviado(false);
+        if (t->GeracaoPix() && t->QrCodePix().isEmpty())
+            t->SetQrCodePix(S("QR CODE AINDA NÃO DISPONÍVEL."));
+    }
     return t;
 }
 
@@ -887,8 +897,9 @@ void TSel_CtaReceberGerarBoleto::Execute(bool pImpressaoDoAtualizaFiscal)
         }
     }
     if (FTipoGeracaoBoleto == CobBancTpGer_WebService)
-        throw TExceptionValidacao(S("Banco não compatível com geração de boleto via Web Service."));
-    ExecutarArquivo(pImpressaoDoAtualizaFiscal);
+        ExecutarWs(pImpressaoDoAtualizaFiscal);
+    else
+        ExecutarArquivo(pImpressaoDoAtualizaFiscal);
 }
 
 void TSel_CtaReceberGerarBoleto::ExecutarArquivo(bool pImpressaoDoAtualizaFiscal)
@@ -1672,4 +1683,348 @@ QString TSel_CtaReceberGerarBoleto::SalvarArquivoBoleto(qint32 pContaId, TMov_Co
         Fechar();
     }
     return FCobBancaria->SalvarArquivo();
+}
+
+// --- The web-service road ---
+
+void TSel_CtaReceberGerarBoleto::AtualizarProgresso(const QString &pMensagem)
+{
+    if (FExibirProgress && OnProgresso)
+        OnProgresso(pMensagem);
+}
+
+void TSel_CtaReceberGerarBoleto::CarregarCnabWs()
+{
+    FCnabWs = 0;
+    const qint32 lParcela = DtSet()->FieldByName(S("ID"))->AsInteger();
+    Ler(lBase(), Transaction(), S("select first 1 ID from CNAB_WS where FK_CONTA_PARCELA = ? order by ID"),
+        {Variant(lParcela)}, [this](TAbsQuery &q) { FCnabWs = q.Field(0).AsInteger(); });
+}
+
+void TSel_CtaReceberGerarBoleto::ExecutarWs(bool pImpressaoDoAtualizaFiscal)
+{
+    std::unique_ptr<TCns_ContaCorrenteConfigLoader> lLoader(TBase::Create<TCns_ContaCorrenteConfigLoader>(nullptr));
+    TDtSetTemp *d = DtSet();
+    const TFimDaExecucao lFim([this, d] {
+        FTituloAtual = nullptr;
+        d->SetFiltered(false);
+        d->EnableControls();
+        Fechar();
+        FMultImp = false;
+        FIDConta = 0;
+        FLoteNro = 0;
+        FCnabWs = 0;
+        FParcelas.clear();
+    });
+    d->DisableControls();
+    Filtrar(BsSelFltr_Selecionados);
+    FLoteID = 0;
+    FGerouTitulo = false;
+    FReserva = {};
+    FCedenteLido = {};
+    FParcelasDaConta.clear();
+    bool lFaltaEnviar = false;
+    TAbsTransaction *t = Transaction();
+    const auto r = [d](const char *n) { return d->FieldByName(S(n)); };
+    try {
+        t->StartTransaction();
+        FCobBancaria->SetDataArquivo(AgoraServidor());
+        FCobBancaria->SetTipoMovimento(CobBancTm_Remessa);
+        const TDateTime lHoje = DateOf(AgoraServidor());
+        for (d->First(); !d->Eof(); d->Next()) {
+            AtualizarProgresso(S("Gerando boletos..."));
+            CarregarCnabWs();
+            if (FCnabWs == 0 || FConfigReset)
+                lLoader->PopularDtSet(TLcCfg_ContaCorrente, FConfigID);
+            else
+                lLoader->PopularDtSet(TLcCfg_CnabWs, FCnabWs);
+            if (pImpressaoDoAtualizaFiscal && FCnabWs == 0)
+                continue;
+            TField *lEnd = lLoader->Campo(S("TIPO_ENDERECO"));
+            FEnderecoTipo = TEnderecoTipo(lEnd->IsNull() ? 0 : lEnd->AsInteger());
+            // The bank refuses a registration past its due date, whatever the caller ignores.
+            if (FCnabWs == 0 && DateOf(r("DATA_VENCIMENTO")->AsDateTime()) < lHoje)
+                throw TExceptionValidacao(S("Data de vencimento do boleto menor que data atual!") + kCR +
+                                          S("Documento: ") + r("DOCUMENTO")->AsString() + kCR + S("Data.....: ") +
+                                          FormatDateTime(S("dd/mm/yyyy"), r("DATA_VENCIMENTO")->AsDateTime()));
+            d->Edit();
+            r("VALOR_LIQUIDO")->SetAsFloat(r("VALOR_PARCELA")->AsFloat() + r("VALOR_MULTA")->AsFloat() +
+                                           r("VALOR_JUROS")->AsFloat() + r("ACRESCIMO_FINANCEIRO")->AsFloat() -
+                                           r("TAXA_FINANCEIRA")->AsFloat());
+            d->Post();
+            const QString lDoc = r("DOCUMENTO")->AsString();
+            const double lPago = r("VALOR_PAGO")->AsFloat(), lValor = r("VALOR_PARCELA")->AsFloat();
+            if (r("CHK_CNAB_BAIXADO")->AsString() == S("S")) {
+                FErros << S("O boleto da conta: ") + lDoc + S(" - está baixado!!") << S("O boleto não será gerado!") + kCR;
+            } else if (lPago != 0 && lPago != lValor) {
+                FErros << S("A Conta: ") + lDoc + S(" - Está Parcialmente Liquidada!")
+                       << S("Valor Parcela: R$") + FormatFloat(S(",0.00"), lValor)
+                       << S("Valor Pago:    R$") + FormatFloat(S(",0.00"), lPago) << S("O boleto não será gerado!") + kCR;
+            } else if (lValor != lPago) {
+                FGerouTitulo = true;
+                const int i = FCobBancaria->Titulos().Add(GerarTitulo(lLoader.get(), 0));
+                const TOtr_CobBanc_TiTulo &lT = FCobBancaria->Titulos().GetItem(i);
+                FTituloAtual = &lT;
+                if (!lT.WsConfirmado())
+                    lFaltaEnviar = true;
+                if (FCnabWs == 0)
+                    AtualizarParcelaWs(lT);
+            } else {
+                FErros << S("A Conta: ") + lDoc + S(" - Já está liquidada!") << S("O boleto não será gerado!") + kCR;
+            }
+        }
+        if (!FLogCNPJ.isEmpty())
+            throw TExceptionValidacao(
+                S("Ocorreu um erro ao gerar a remessa pois os seguintes clientes possuem o CPF/CNPJ Inválido:") + kCR +
+                kCR + FLogCNPJ);
+        if (lFaltaEnviar)
+            AtualizarProgresso(S("Enviando boletos para o banco..."));
+        t->Commit();
+    } catch (const Exception &e) {
+        if (t->InTransaction())
+            t->Rollback();
+        FCobBancaria->Titulos().Clear();
+        throw TExceptionValidacao(e.Message());
+    } catch (...) {
+        if (t->InTransaction())
+            t->Rollback();
+        FCobBancaria->Titulos().Clear();
+        throw;
+    }
+    d->First();
+    FinalizarWs(pImpressaoDoAtualizaFiscal);
+}
+
+void TSel_CtaReceberGerarBoleto::AtualizarParcelaWs(const TOtr_CobBanc_TiTulo &pTitulo)
+{
+    lBase()->ExecuteSQL(Transaction(),
+                        S("update CONTA_PARCELA set NOSSO_NUMERO = ?, TIPO_GERACAO_BOLETO = 2, CODIGO_SOLICITACAO = ?"
+                          " where ID = ?"),
+                        {Variant(pTitulo.NossoNumero()), Variant(pTitulo.WsCodigoSolicitacao()),
+                         Variant(DtSet()->FieldByName(S("ID"))->AsInteger())});
+}
+
+void TSel_CtaReceberGerarBoleto::FinalizarWs(bool pImpressaoDoAtualizaFiscal)
+{
+    const int lTitulos = FCobBancaria->Titulos().Count();
+    if (FApenasGeraArquivosPDF) {
+        const QString lPasta = QDir(TPZ_Sistema::GetTempDir()).filePath(S("BoletosEnvioEmail"));
+        QDir().mkpath(lPasta);
+        QString lFalha;
+        try {
+            FCobBancaria->EnviarRemessaWs();
+        } catch (const Exception &e) {
+            lFalha = e.Message();
+        }
+        AtualizarParcelasWs();
+        if (!lFalha.isEmpty())
+            throw TExceptionValidacao(lFalha);
+        FRetornoPastaBoleto =
+            FCobBancaria->getArquivo(lPasta, ExpRel_Pdf, true, DtSet()->FieldByName(S("NRO_NOTA"))->AsInteger());
+        return;
+    }
+    if (pImpressaoDoAtualizaFiscal) {
+        FResultFiscal = FCobBancaria->ImprimirWEB(TPZ_Sistema::GetTempDir(), ExpRel_Pdf, true, false,
+                                                  FParcelas.isEmpty() ? 0 : FParcelas.first());
+        return;
+    }
+    if (lTitulos > 0)
+        EnviarImprimirWs();
+    else
+        FErros << S("Todas as Contas dessa remessa já estão liquidadas, parcialmente liquidadas ou com boleto baixado!")
+               << S("Nenhum boleto foi impresso!");
+    if (!FErros.isEmpty() && FExibirAviso) {
+        if (TPortaFinanceiro::Instancia().MostrarLog)
+            TPortaFinanceiro::Instancia().MostrarLog(FErros.join(S("\r\n")));
+        else
+            TPortaMensagem::Avisar(FErros.join(S("\r\n")));
+    }
+}
+
+void TSel_CtaReceberGerarBoleto::EnviarImprimirWs()
+{
+    // What the bank confirmed is stored even when the send failed part-way: the bank holds it.
+    QString lFalha;
+    try {
+        FCobBancaria->EnviarRemessaWs();
+    } catch (const Exception &e) {
+        lFalha = e.Message();
+    }
+    AtualizarParcelasWs();
+    if (!lFalha.isEmpty())
+        throw TExceptionValidacao(lFalha);
+    bool lAlgum = false;
+    for (int i = 0; i < FCobBancaria->Titulos().Count(); ++i)
+        lAlgum = lAlgum || FCobBancaria->Titulos().GetItem(i).WsConfirmado();
+    // Nothing registered: nothing to print (an unconfirmed boleto would not be payable).
+    if (!lAlgum)
+        return;
+    FCobBancaria->Imprimir(false, FGeraPDF, FMultImp ? 0 : DtSet()->FieldByName(S("ID"))->AsInteger(), FModal,
+                           FImpressora, FTituloCustomizado);
+}
+
+void TSel_CtaReceberGerarBoleto::AtualizarParcelasWs()
+{
+    std::unique_ptr<TCns_ContaCorrenteConfigLoader> lLoader(TBase::Create<TCns_ContaCorrenteConfigLoader>(nullptr));
+    lLoader->PopularDtSet(TLcCfg_ContaCorrente, FConfigID);
+    TAbsTransaction *t = Transaction();
+    for (int i = 0; i < FCobBancaria->Titulos().Count(); ++i) {
+        const TOtr_CobBanc_TiTulo &lT = FCobBancaria->Titulos().GetItem(i);
+        if (!lT.WsEnviado())
+            continue;
+        // One commit per answer, the log row with it: a later failure must not undo what the
+        // bank holds.
+        t->StartTransaction();
+        try {
+            if (lT.WsConfirmado()) {
+                const qint32 lParcela = lT.SeuNumero().toInt();
+                lBase()->ExecuteSQL(t,
+                                    S("update CONTA_PARCELA set CNAB_STATUS = 2, NOSSO_NUMERO = ?, CODIGO_SOLICITACAO = ?,"
+                                      " BOLETO_LINHA_DIGITAVEL = ?, BOLETO_CODIGO_BARRAS = ?, BOLETO_QRCODE_PIX = ?,"
+                                      " BOLETO_NOSSONUM_COMPLETO = ?, CHK_CNAB_CONFIRMADO = 'S' where ID = ?"),
+                                    {Variant(lT.NossoNumero()), Variant(lT.WsCodigoSolicitacao()),
+                                     Variant(lT.WsLinhaDigitavel()), Variant(lT.WsCodBarras()), Variant(lT.QrCodePix()),
+                                     Variant(lT.WsNossoNumeroCompleto()), Variant(lParcela)});
+                FCad_CnabWs->Incluir();
+                FCad_CnabWs->Campo(S("FK_CONTA_PARCELA"))->SetAsInteger(lParcela);
+                FCad_CnabWs->PreencherConfigGeral(lLoader->DtSet());
+                FCad_CnabWs->Gravar();
+                FCad_CnabWs->SendToDB();
+            }
+            IncluirLogWs(lT, CobBancWsTp_Emissao, t);
+            t->Commit();
+        } catch (...) {
+            if (t->InTransaction())
+                t->Rollback();
+            throw;
+        }
+        if (!lT.WsConfirmado())
+            FErros << S("Erro ao enviar o boleto de nosso numero:") + lT.NossoNumero() + S(" | Erro:") +
+                          lT.DescricaoMotivoRejeicaoComando();
+    }
+}
+
+void TSel_CtaReceberGerarBoleto::IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo, TCobBancWS_Tipo pTipo,
+                                              TAbsTransaction *pTransacao)
+{
+    std::unique_ptr<TCad_CNABWsLog> l(pTransacao ? TBase::Create<TCad_CNABWsLog>(pTransacao)
+                                                 : TBase::Create<TCad_CNABWsLog>(nullptr));
+    TAbsTransaction *t = l->Transaction();
+    TAbsDataBase *b = t->AbsDataBase();
+    const auto c = [&l](const char *n) { return l->Campo(S(n)); };
+    t->StartTransaction();
+    try {
+        l->Incluir();
+        c("FK_CONTA_PARCELA")->SetAsInteger(pTitulo.SeuNumero().toInt());
+        c("TIPO")->SetAsInteger(int(pTipo));
+        if (DadosGerais && DadosGerais->UsuarioAtual())
+            c("FK_USUARIO")->SetAsInteger(DadosGerais->UsuarioAtual()->ID);
+        c("DATA_HORA_ENVIO")->SetAsDateTime(Now());
+        c("DADOS_ENVIO")->SetAsString(pTitulo.WsJSONEnvio());
+        c("DADOS_RETORNO")->SetAsString(pTitulo.WsJSONRetorno());
+        c("STATUS_RETORNO")->SetAsInteger(pTitulo.WsConfirmado() ? 0 : 1);
+        c("REJEICAO_MENSAGEM")->SetAsString(pTitulo.DescricaoMotivoRejeicaoComando().left(4000));
+        c("CODIGO_SITUACAO_BOLETO")->SetAsString(pTitulo.WsCodigoSituacao().left(50));
+        c("DESCRICAO_SITUACAO_BOLETO")
+            ->SetAsString(TCnabRetornoFunctionsWs::GetValueRetorno(pTitulo.CodigoBanco().toInt(), pTitulo.WsCodigoSituacao())
+                              .Descricao.left(200));
+        if (pTipo == CobBancWsTp_Alteracao || pTipo == CobBancWsTp_Baixa)
+            c("ALTERACAO_CODIGO")->SetAsInteger(int(pTitulo.TipoOcorrencia()));
+        else
+            c("ALTERACAO_CODIGO")->Clear();
+        l->Gravar();
+        l->SendToDB();
+        t->Commit();
+    } catch (...) {
+        if (t->InTransaction())
+            t->Rollback();
+        throw;
+    }
+}
+
+namespace {
+
+Variant LerValor(const QString &pSQL, const std::vector<Variant> &pValores)
+{
+    TAbsDataBase *b = TBaseDadosPadrao::BD();
+    Variant r = Variant::Null();
+    Ler(b, b->TransacaoDeLeitura(nullptr), pSQL, pValores, [&r](TAbsQuery &q) { r = q.Field(0).AsVariant(); });
+    return r;
+}
+
+}  // namespace
+
+std::unique_ptr<TSel_CtaReceberGerarBoleto> TSel_CtaReceberGerarBoleto::SelecaoWeb(const Variant &pEmpresa,
+                                                                                 const Variant &pContaCorrente,
+                                                                                 qint32 pParcela, qint32 pConta)
+{
+    if (pContaCorrente.IsNull() || pEmpresa.IsNull())
+        throw TExceptionValidacao(S("Nenhuma parcela encontrada para gerar o título"));
+    std::unique_ptr<TSel_CtaReceberGerarBoleto> s(TBase::Create<TSel_CtaReceberGerarBoleto>(nullptr));
+    s->FContaCorrente = pContaCorrente.AsInteger();
+    s->Empresa = pEmpresa.AsInteger();
+    s->FIgnoraVencto = true;
+    s->FContaReimp = true;
+    s->FShowValidacaoBanco = false;
+    s->FTipoGeracaoBoleto = CobBancTpGer_WebService;
+    s->IDParcela = pParcela;
+    s->FIDConta = pConta;
+    s->Abrir();
+    s->MarcaDesmarcaTodos(true);
+    TDtSetTemp *d = s->DtSet();
+    if (d->IsEmpty())
+        throw TExceptionValidacao(S("Nenhuma parcela encontrada para gerar o título"));
+    d->First();
+    const Variant lConfig = LerValor(S("select first 1 ID from CONTA_CORRENTE_BOLETO where FK_CONTA_CORRENTE = ? and"
+                                       " PRINCIPAL = 'S' order by ID"),
+                                     {Variant(d->FieldByName(S("FK_CONTA_CORRENTE"))->AsInteger())});
+    if (lConfig.IsNull())
+        throw TExceptionValidacao(S("Configuração de boleto não localizado!"));
+    s->FConfigID = lConfig.AsInteger();
+    return s;
+}
+
+std::unique_ptr<TOtr_CobBanc_TiTulo> TSel_CtaReceberGerarBoleto::GerarTituloWeb(TCns_ContaCorrenteConfigLoader *pLoader)
+{
+    if (FCnabWs != 0)
+        pLoader->PopularDtSet(TLcCfg_CnabWs, FCnabWs);
+    else
+        pLoader->PopularDtSet(TLcCfg_ContaCorrente, FConfigID);
+    return GerarTitulo(pLoader, 0);
+}
+
+std::unique_ptr<TOtr_CobBanc_TiTulo> TSel_CtaReceberGerarBoleto::GerarTitulosParcelaBoletoWeb(qint32 pParcela,
+                                                                                             bool pSomenteEnviados)
+{
+    auto s = SelecaoWeb(LerValor(S("select CT.FK_EMPRESA from CONTA_PARCELA CP inner join CONTA CT on"
+                                   " (CT.ID = CP.FK_CONTA) where CP.ID = ?"),
+                                 {Variant(pParcela)}),
+                        LerValor(S("select FK_CONTA_CORRENTE from CONTA_PARCELA where ID = ?"), {Variant(pParcela)}),
+                        pParcela, 0);
+    TDtSetTemp *d = s->DtSet();
+    s->CarregarCnabWs();
+    if (pSomenteEnviados && (Vazio(d->FieldByName(S("NOSSO_NUMERO"))) || s->FCnabWs == 0))
+        throw TExceptionValidacao(S("Não foi possível realizar a consulta do documento: ") +
+                                  d->FieldByName(S("DOCUMENTO"))->AsString() + S(" pois o boleto ainda não foi gerado!"));
+    std::unique_ptr<TCns_ContaCorrenteConfigLoader> lLoader(TBase::Create<TCns_ContaCorrenteConfigLoader>(nullptr));
+    return s->GerarTituloWeb(lLoader.get());
+}
+
+std::vector<std::unique_ptr<TOtr_CobBanc_TiTulo>> TSel_CtaReceberGerarBoleto::GerarTitulosContaBoletoWeb(
+    qint32 pConta, bool pSomenteEnviados)
+{
+    std::vector<std::unique_ptr<TOtr_CobBanc_TiTulo>> lTitulos;
+    auto s = SelecaoWeb(LerValor(S("select FK_EMPRESA from CONTA where ID = ?"), {Variant(pConta)}),
+                        LerValor(S("select first 1 FK_CONTA_CORRENTE from CONTA_PARCELA where FK_CONTA = ?"),
+                                 {Variant(pConta)}),
+                        0, pConta);
+    TDtSetTemp *d = s->DtSet();
+    std::unique_ptr<TCns_ContaCorrenteConfigLoader> lLoader(TBase::Create<TCns_ContaCorrenteConfigLoader>(nullptr));
+    for (d->First(); !d->Eof(); d->Next()) {
+        s->CarregarCnabWs();
+        if (pSomenteEnviados && (Vazio(d->FieldByName(S("NOSSO_NUMERO"))) || s->FCnabWs == 0))
+            continue;
+        lTitulos.push_back(s->GerarTituloWeb(lLoader.get()));
+    }
+    return lTitulos;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "DateUtils.h"
 #include "boleto/proprio/uTOtr_CobBanc_Controle.h"
@@ -16,6 +17,7 @@
 class TAbsTransaction;
 class TCad_CNABLote;
 class TCad_CNABLoteItem;
+class TCad_CNABWs;
 class TCns_ContaCorrenteConfigLoader;
 class TMov_Conta;
 class TOtr_ContaBoletoRetornoLog;
@@ -78,6 +80,9 @@ public:
     std::function<QDateTime()> RelogioEstacao;
     std::function<void(int pMilissegundos)> Esperar;
 
+    // The run's progress messages (a screen shows them; unset shows nothing).
+    std::function<void(const QString &pMensagem)> OnProgresso;
+
     const QStringList &Erros() const { return FErros; }
     TOtr_CobBanc_Controle &CobBancaria() { return *FCobBancaria; }
 
@@ -91,6 +96,15 @@ public:
     // road instead of writing and printing.
     void Execute(bool pImpressaoDoAtualizaFiscal);
     void Execute() override { Execute(false); }
+    // One CNAB_WS_LOG row of a web-service exchange of pTitulo, in a transaction of its own,
+    // or within pTransacao.
+    static void IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo, TCobBancWS_Tipo pTipo,
+                             TAbsTransaction *pTransacao = nullptr);
+    // The web-service title of an instalment, or of every instalment of an account; with
+    // pSomenteEnviados only instalments the bank registered. The caller owns them.
+    static std::unique_ptr<TOtr_CobBanc_TiTulo> GerarTitulosParcelaBoletoWeb(qint32 pParcela, bool pSomenteEnviados);
+    static std::vector<std::unique_ptr<TOtr_CobBanc_TiTulo>> GerarTitulosContaBoletoWeb(qint32 pConta,
+                                                                                       bool pSomenteEnviados);
     // Batch FIDLote back to unsent, in one commit.
     void CancelaLote();
 
@@ -162,6 +176,20 @@ private:
     // The fields of a run without a batch over instalments of one bank account.
     void PrepararSemLote(qint32 pConta, qint32 pContaCorrente, bool pModal);
     void ExecutarArquivo(bool pImpressaoDoAtualizaFiscal);
+    // The web-service road: titles built and their nosso números stored in one commit, then
+    // sent; each confirmation is committed on its own as it is read.
+    void ExecutarWs(bool pImpressaoDoAtualizaFiscal);
+    void CarregarCnabWs();
+    void AtualizarParcelaWs(const TOtr_CobBanc_TiTulo &pTitulo);
+    void AtualizarParcelasWs();
+    void EnviarImprimirWs();
+    void FinalizarWs(bool pImpressaoDoAtualizaFiscal);
+    void AtualizarProgresso(const QString &pMensagem);
+    // A selection of its own over one instalment or one account's instalments, opened, with the
+    // principal configuration of its bank account; the web-service title of its current row.
+    static std::unique_ptr<TSel_CtaReceberGerarBoleto> SelecaoWeb(const Variant &pEmpresa, const Variant &pContaCorrente,
+                                                                  qint32 pParcela, qint32 pConta);
+    std::unique_ptr<TOtr_CobBanc_TiTulo> GerarTituloWeb(TCns_ContaCorrenteConfigLoader *pLoader);
     void PrepararLote(TCns_ContaCorrenteConfigLoader *pLoader);
     void ValidarPastaRemessa(TCns_ContaCorrenteConfigLoader *pLoader);
     void AplicarAlteracoesParcela();
@@ -213,6 +241,9 @@ private:
     std::unique_ptr<TOtr_CobBanc_Controle> FCobBancaria;
     TCad_CNABLote *FCad_CnabLote = nullptr;
     TCad_CNABLoteItem *FCad_CnabLoteIT = nullptr;
+    TCad_CNABWs *FCad_CnabWs = nullptr;
+    // The CNAB_WS row of the row being processed; 0 when the bank has not registered it.
+    qint32 FCnabWs = 0;
 
     // Run state of the file road.
     qint32 FLoteID = 0;

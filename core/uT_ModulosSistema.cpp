@@ -95,6 +95,7 @@ const std::vector<TSysModulo> &ModulosSistema()
         Modulo_TfMov_NotaFiscalConsumidorMod65,
         Modulo_TfMov_NotaFiscalCupomFiscalMod59,
         Modulo_TfMov_NotaFiscalECFMod2D,
+        Modulo_TfSel_ContaBoletoInstrucao,
     };
     return lModulos;
 }

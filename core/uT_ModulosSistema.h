@@ -186,6 +186,9 @@ inline constexpr TSysModulo Modulo_TfCad_ReducaoICMSST{"", "CADASTRO DE REDUÇÃ
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Fiscal, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso_Novo_Editar_Excluir, ""};
 inline constexpr TSysModulo Modulo_TfSel_CtaReceberGerarBoleto{"", "REMESSA DE BOLETOS", "TfSel_CtaReceberGerarBoleto",
     TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
+// The boleto instruction list: no menu row, opened by name (the alert centre).
+inline constexpr TSysModulo Modulo_TfSel_ContaBoletoInstrucao{"", "INSTRUÇÕES DE BOLETOS", "TfSel_ContaBoletoInstrucao",
+    TpMdl_AcessoTela, TpMdlGrp_Cadastro, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
 inline constexpr TSysModulo Modulo_TfRel_BoletoModelo{"", "RELATÓRIO - FINANCEIRO - MODELOS DE BOLETO", "TfRel_BoletoModelo",
     TpMdl_AcessoTela, TpMdlGrp_Relatorio, TpMdlSbGrp_Financeiro, TpMdlSistTipo_Zelnar, PrmssMdl_Acesso, ""};
 // The report explorer and designer ("Gerador de Relatórios").

@@ -145,7 +145,7 @@ void TDMRel_NotaFiscalEletronicaConsumidorDanfe::PrintToScreen()
 QString TDMRel_NotaFiscalEletronicaConsumidorDanfe::GerarPDF()
 {
     ExigirDocumento();
-    const QString lPasta = PastaPDF.isEmpty() ? TPZ_Sistema::GetTempDir() : PastaPDF + QLatin1Char('/');
+    const QString lPasta = PathPDFDefinido() ? PathPDF() : TPZ_Sistema::GetTempDir();
     const QString lArquivo = lPasta + S("NFCeNro_") + TPZ_String::GetNumbersAndLetters(FNumero) + S(".pdf");
     TReciboBobina lBobina(*FRecibo);
     TDanfeNFe::GravarPDF(*lBobina.Gerar(), lArquivo);

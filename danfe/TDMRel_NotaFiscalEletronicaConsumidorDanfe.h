@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "DOZuDFeDANFeReport.h"
 #include "TComponent.h"
 #include "danfe/TReciboBobina.h"
 
@@ -13,8 +14,9 @@ class TDOZuNFe;
 // wrote: previewed in the report viewer, printed on a CUPS queue by name, or written as PDF.
 // One layout serves any number of receipts: each setXMLFile replaces the document. A file
 // that does not read as an NFC-e raises a message naming the invoice before anything is
-// printed or written.
-class TDMRel_NotaFiscalEletronicaConsumidorDanfe : public TComponent {
+// printed or written. On the DANFE report base: its folder is the base's PathPDF and its
+// single-document index counts from 1.
+class TDMRel_NotaFiscalEletronicaConsumidorDanfe : public TComponent, public TDOZuDFeDANFeReport {
 public:
     explicit TDMRel_NotaFiscalEletronicaConsumidorDanfe(TComponent *AOwner = nullptr);
     ~TDMRel_NotaFiscalEletronicaConsumidorDanfe() override;
@@ -26,14 +28,14 @@ public:
     void PrintToPrinter(const QString &pImpressora);
     // The report viewer titled "NFC-e: Nro <number>".
     void PrintToScreen();
-    // "NFCeNro_<number>.pdf" in PastaPDF (empty: the temporary folder), without any dialog.
+    // "NFCeNro_<number>.pdf" in PathPDF (unset: the temporary folder), without any dialog.
     QString GerarPDF();
     // True: the loaded document is let go once the preview has it, so a closed preview leaves
     // nothing behind; false keeps it for another print.
     void SetOnCloseDestroy(bool AValue) { FOnCloseDestroy = AValue; }
     bool OnCloseDestroy() const { return FOnCloseDestroy; }
 
-    QString PastaPDF;
+    bool IndiceIndividualDeUm() const override { return true; }
     const TRecibo &Recibo() const;
 
     // The receipt's lines of an NFC-e file, for this layout and for the text receipt.

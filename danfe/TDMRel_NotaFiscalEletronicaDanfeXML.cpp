@@ -14,6 +14,7 @@
 #include "TOtr_NotaFiscalNFEXML.h"
 #include "TEventoNFe.h"
 #include "danfe/TDanfeEvento.h"
+#include "danfe/TDOZuNFeDANFERelatorio.h"
 #include "danfe/TDanfeNFe.h"
 #include "reports/TRelDocumento.h"
 #include "uT_TipoComumException.h"
@@ -83,7 +84,8 @@ TDadosNota LerNota(TAbsDataBase *ABase, qint32 ANota)
 }  // namespace
 
 TDMRel_NotaFiscalEletronicaDanfeXML::TDMRel_NotaFiscalEletronicaDanfeXML(TComponent *AOwner, TAbsDataBase *pBase)
-    : TComponent(AOwner), FBase(pBase ? pBase : TBaseDadosPadrao::BD())
+    : TComponent(AOwner), FBase(pBase ? pBase : TBaseDadosPadrao::BD()),
+      FDanfe(std::make_unique<TDOZuNFeDANFERelatorio>())
 {
 }
 
@@ -199,6 +201,7 @@ void TDMRel_NotaFiscalEletronicaDanfeXML::Gerar(const QString &pImpressora, bool
     }
     TNFe lNFe;
     TDanfeOpcoes lOpcoes;
+    lOpcoes.Regras = FDanfe.get();
     QString lNumero;
     Carregar(pTipo, lNFe, lOpcoes, lNumero);
     const TDOZuTipoImpressao lTipo = FormatoDanfe == ParImpDanfe_Paisagem ? tiPaisagem : tiRetrato;
@@ -228,6 +231,7 @@ QString TDMRel_NotaFiscalEletronicaDanfeXML::GerarPDF(TNFEXmlTipo pTipo)
     }
     TNFe lNFe;
     TDanfeOpcoes lOpcoes;
+    lOpcoes.Regras = FDanfe.get();
     QString lNumero;
     Carregar(pTipo, lNFe, lOpcoes, lNumero);
     const QString lArquivo = TPZ_Sistema::GetTempDir() + S("NotaNro_") + TPZ_String::GetNumbersAndLetters(lNumero) + S(".pdf");

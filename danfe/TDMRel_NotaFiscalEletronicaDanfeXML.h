@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 
 #include "TComponent.h"
 #include "TNFETipos.h"
@@ -12,6 +13,7 @@ class TInfEventoCollectionItem;
 class TNFe;
 class TRelatorio;
 struct TDanfeOpcoes;
+class TDOZuNFeDANFERelatorio;
 
 // The DANFE of an invoice from the XML kept in NOTA_FISCAL_NFE: previewed in the report
 // viewer, printed on a named queue, or written as PDF. A DANFE that cannot be built (no
@@ -42,6 +44,9 @@ public:
     using TVisualizar = std::function<void(TRelatorio &pRelatorio, TComponent *pModulo, const QString &pTitulo,
                                            const QString &pImpressora, const QString &pAviso)>;
     static TVisualizar &Visualizador();
+    // The DANFE renderer whose print options (GTIN for code, trade name, the item's
+    // additional information, decimal places) the pages follow.
+    TDOZuNFeDANFERelatorio &Danfe() const { return *FDanfe; }
 
     static QString AvisoTerceiros();
     static bool TipoDeEvento(TNFEXmlTipo pTipo);
@@ -55,4 +60,5 @@ private:
     TAbsDataBase *FBase;
     qint32 FNotaFiscalID = 0;
     qint32 FNotaFiscalCorrecaoID = 0;
+    std::unique_ptr<TDOZuNFeDANFERelatorio> FDanfe;
 };

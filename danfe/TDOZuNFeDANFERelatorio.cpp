@@ -2,35 +2,59 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 
 #include "TDOZuNFe.h"
 #include "TNFe.h"
+#include "dznConversao.h"
 #include "TNotasFiscais.h"
+#include "danfe/TDanfeEvento.h"
 #include "danfe/TDanfeNFe.h"
 #include "reports/TRelDocumento.h"
-#include "TPZ_Sistema.h"
 
-TDOZuNFeDANFERelatorio::TDOZuNFeDANFERelatorio(TDOZuNFe *ANFe) : FNFe(ANFe) {}
+TDOZuNFeDANFERelatorio::TDOZuNFeDANFERelatorio(TDOZuNFe *ANFe)
+{
+    CasasDecimais().SetqCom(4);
+    if (ANFe)
+        SetDOZuNFe(ANFe);
+}
 
 QList<TNFe *> TDOZuNFeDANFERelatorio::Documentos(TNFe *ANFe, bool ASoAutorizadas) const
 {
     if (ANFe)
         return {ANFe};
-    if (!FNFe)
+    if (!DOZuNFe())
         throw EDOZuNFeException(QStringLiteral("Nenhuma NF-e informada para o DANFE."));
     QList<TNFe *> lDocs;
-    const TNotasFiscais &lNotas = FNFe->NotasFiscais();
+    const TNotasFiscais &lNotas = DOZuNFe()->NotasFiscais();
     for (int i = 0; i < lNotas.Count(); ++i)
         if (!ASoAutorizadas || lNotas[i].Confirmada())
             lDocs << &lNotas[i].NFe();
     return lDocs;
 }
 
+QString TDOZuNFeDANFERelatorio::FormatarQuantidade(double dValor, bool dForcarDecimais) const
+{
+    if (CasasDecimais().Formato == tdetMascara)
+        return TDOZuDFeDANFeReport::FormatarQuantidade(dValor, dForcarDecimais);
+    if (!(dValor - std::trunc(dValor) > 0) && !dForcarDecimais)
+        return TDOZuDFeDANFeReport::FormatarQuantidade(dValor, false);
+    return FormatarBR(dValor, MascaraDeCasas(TDanfeNFe::CasasNecessarias(dValor, CasasDecimais().qCom(), 4)));
+}
+
+QString TDOZuNFeDANFERelatorio::FormatarValorUnitario(double dValor) const
+{
+    if (CasasDecimais().Formato == tdetMascara)
+        return TDOZuDFeDANFeReport::FormatarValorUnitario(dValor);
+    return FormatarBR(dValor, MascaraDeCasas(TDanfeNFe::CasasNecessarias(dValor, CasasDecimais().vUnCom(), 10)));
+}
+
 namespace {
 
-TDanfeOpcoes Opcoes(const QString &ALogo, const QString &AAviso, bool ACancelada)
+TDanfeOpcoes Opcoes(const TDOZuDFeDANFeReport &ARegras, const QString &ALogo, const QString &AAviso, bool ACancelada)
 {
     TDanfeOpcoes o;
+    o.Regras = &ARegras;
     if (!ALogo.isEmpty()) {
         QFile f(ALogo);
         if (f.open(QIODevice::ReadOnly))
@@ -46,7 +70,7 @@ TDanfeOpcoes Opcoes(const QString &ALogo, const QString &AAviso, bool ACancelada
 void TDOZuNFeDANFERelatorio::Imprimir(TNFe *ANFe, TModo AModo)
 {
     for (TNFe *n : Documentos(ANFe, AModo != TModo::Cancelado)) {
-        const TDanfeOpcoes o = Opcoes(Logo, Aviso, AModo == TModo::Cancelado);
+        const TDanfeOpcoes o = Opcoes(*this, Logo, Aviso, AModo == TModo::Cancelado || Cancelada);
         const auto lDoc = AModo == TModo::Resumido ? TDanfeNFe::GerarSimplificado(*n, o) : TDanfeNFe::Gerar(*n, TipoDANFE, o);
         TDanfeNFe::Imprimir(*lDoc, Impressora);
     }
@@ -54,7 +78,7 @@ void TDOZuNFeDANFERelatorio::Imprimir(TNFe *ANFe, TModo AModo)
 
 QString TDOZuNFeDANFERelatorio::PDF(const TNFe &ANFe, TModo AModo)
 {
-    const QString lPasta = PastaPDF.isEmpty() ? TPZ_Sistema::GetTempDir() : PastaPDF;
+    const QString lPasta = PathPDF();
     QDir().mkpath(lPasta);
     // The name comes from the key's digits only: the document may be someone else's.
     QString lDigitos;
@@ -65,7 +89,7 @@ QString TDOZuNFeDANFERelatorio::PDF(const TNFe &ANFe, TModo AModo)
         lDigitos = QString::number(ANFe.Ide.nNF);
     const QString lArquivo = QDir(lPasta).filePath(lDigitos + (AModo == TModo::Resumido ? QStringLiteral("-nfe-simplificado.pdf")
                                                                                          : QStringLiteral("-nfe.pdf")));
-    const TDanfeOpcoes o = Opcoes(Logo, Aviso, false);
+    const TDanfeOpcoes o = Opcoes(*this, Logo, Aviso, Cancelada);
     const auto lDoc = AModo == TModo::Resumido ? TDanfeNFe::GerarSimplificado(ANFe, o) : TDanfeNFe::Gerar(ANFe, TipoDANFE, o);
     TDanfeNFe::GravarPDF(*lDoc, lArquivo);
     ArquivoPDF = lArquivo;
@@ -132,4 +156,49 @@ void TDOZuNFeDANFERelatorio::ImprimirDANFEResumidoPDF(QByteArray &AStream, TNFe 
     const QString lAnterior = ArquivoPDF;
     AStream = LerERemover(PDF(*lDocs.first(), TModo::Resumido));
     ArquivoPDF = lAnterior;
+}
+
+namespace {
+
+const TInfEventoCollection &Eventos(TDOZuNFe *ANFe)
+{
+    if (!ANFe || ANFe->EventoNFe().Evento.Count() == 0)
+        throw EDOZuNFeException(QStringLiteral("Nenhum evento informado para impressão."));
+    return ANFe->EventoNFe().Evento;
+}
+
+}  // namespace
+
+void TDOZuNFeDANFERelatorio::ImprimirEVENTO(TNFe *ANFe)
+{
+    const TInfEventoCollection &lEventos = Eventos(DOZuNFe());
+    for (int i = 0; i < lEventos.Count(); ++i)
+        TDanfeNFe::Imprimir(*TDanfeEvento::Gerar(lEventos[i], ANFe), Impressora);
+}
+
+void TDOZuNFeDANFERelatorio::ImprimirEVENTOPDF(TNFe *ANFe)
+{
+    const TInfEventoCollection &lEventos = Eventos(DOZuNFe());
+    const QString lPasta = PathPDF();
+    QDir().mkpath(lPasta);
+    for (int i = 0; i < lEventos.Count(); ++i) {
+        const TInfEvento &e = lEventos[i].InfEvento;
+        // Key digits, event code and sequence: the name a document's data cannot steer.
+        QString lChave;
+        for (const QChar c : e.chNFe)
+            if (c.isDigit())
+                lChave += c;
+        const QString lArquivo = QDir(lPasta).filePath(
+            QStringLiteral("%1-%2-%3-procEventoNFe.pdf").arg(lChave, PcnTipoEventoParaCodigo(e.tpEvento)).arg(e.nSeqEvento));
+        TDanfeNFe::GravarPDF(*TDanfeEvento::Gerar(lEventos[i], ANFe), lArquivo);
+        ArquivoPDF = lArquivo;
+    }
+}
+
+void TDOZuNFeDANFERelatorio::ImprimirEVENTOPDF(QByteArray &AStream, TNFe *ANFe)
+{
+    const TInfEventoCollection &lEventos = Eventos(DOZuNFe());
+    const QString lArquivo = QDir(PathPDF()).filePath(QStringLiteral("evento-%1.pdf").arg(quintptr(this)));
+    TDanfeNFe::GravarPDF(*TDanfeEvento::Gerar(lEventos[0], ANFe), lArquivo);
+    AStream = LerERemover(lArquivo);
 }

@@ -11,6 +11,7 @@
 #include "DateUtils.h"
 #include "TAbsMemDataSet.h"
 #include "TDOZuNFe.h"
+#include "danfe/TDOZuNFeDANFERelatorio.h"
 #include "TField.h"
 #include "TNFe.h"
 #include "dznConversao.h"
@@ -114,10 +115,7 @@ QString Frete(TdznModalidadeFrete AModalidade)
 // A quantity or unit price: the decimals it has, at least ACasas and at most 10.
 QString Quantidade(double AValor, int ACasas)
 {
-    int lCasas = ACasas;
-    while (lCasas < 10 && std::fabs(AValor * std::pow(10.0, lCasas) - std::round(AValor * std::pow(10.0, lCasas))) > 1e-6)
-        ++lCasas;
-    return Brasil().toString(AValor, 'f', lCasas);
+    return Brasil().toString(AValor, 'f', TDanfeNFe::CasasNecessarias(AValor, ACasas, 10));
 }
 
 QString Moeda(const Currency &AValor)
@@ -168,8 +166,25 @@ QString ChaveDaNFe(const TNFe &N)
     return lProt.size() == 44 ? lProt : ChaveDosCamposNFe(N);
 }
 
+const TDOZuDFeDANFeReport &Regras(const TDanfeOpcoes &AOpcoes)
+{
+    static const TDOZuNFeDANFERelatorio kPadrao;
+    return AOpcoes.Regras ? *AOpcoes.Regras : kPadrao;
+}
+
+// The notes' own separator (the component's line-break sign) becomes a line break.
+QString Linhas(const TDOZuDFeDANFeReport &R, const QString &ATexto)
+{
+    QString r = ATexto;
+    const QString lQuebra = R.CaractereQuebraDeLinha();
+    if (!lQuebra.isEmpty())
+        r.replace(lQuebra, S("\n"));
+    return r.replace(S("\r\n"), S("\n")).trimmed();
+}
+
 void PreencherNFe(TAbsMemDataSet &d, const TNFe &N, const TDanfeOpcoes &AOpcoes)
 {
+    const TDOZuDFeDANFeReport &R = Regras(AOpcoes);
     const auto lSet = [&d](const char *ACampo, const QString &AValor) { d.FieldByName(S(ACampo))->SetAsString(AValor); };
     d.Append();
     const QString lChave = ChaveDaNFe(N);
@@ -187,7 +202,7 @@ void PreencherNFe(TAbsMemDataSet &d, const TNFe &N, const TDanfeOpcoes &AOpcoes)
                             "LADO. EMISSÃO: %2 VALOR TOTAL: R$ %3 DESTINATÁRIO: %4 - %5, %6 %7 - %8 - %9")
                               .arg(N.Emit.xNome, Data(N.Ide.dEmi), Moeda(N.Total.ICMSTot.vNF), N.Dest.xNome, de.xLgr,
                                    de.nro, de.xBairro, de.xMun, de.UF));
-    lSet("EMITENTE_NOME", N.Emit.xNome);
+    lSet("EMITENTE_NOME", R.ManterNomeImpresso(N.Emit.xNome, N.Emit.xFant));
     QStringList lEnd;
     lEnd << (e.xLgr + S(", ") + e.nro + (e.xCpl.isEmpty() ? QString() : S(" ") + e.xCpl)) << e.xBairro + S(" - ") + CEP(e.CEP)
          << e.xMun + S(" - ") + e.UF;
@@ -250,7 +265,7 @@ void PreencherNFe(TAbsMemDataSet &d, const TNFe &N, const TDanfeOpcoes &AOpcoes)
     lSet("TOTAL_PRODUTOS", Moeda(t.vProd));
     lSet("TOTAL_FRETE", Moeda(t.vFrete));
     lSet("TOTAL_SEGURO", Moeda(t.vSeg));
-    lSet("TOTAL_DESCONTO", Moeda(t.vDesc));
+    lSet("TOTAL_DESCONTO", TDanfeNFe::Valor(R.CalcularValorDescontoTotal(N)));
     lSet("TOTAL_OUTRAS", Moeda(t.vOutro));
     lSet("TOTAL_IPI", Moeda(t.vIPI));
     lSet("TOTAL_NOTA", Moeda(t.vNF));
@@ -302,12 +317,12 @@ void PreencherNFe(TAbsMemDataSet &d, const TNFe &N, const TDanfeOpcoes &AOpcoes)
         lInf << S("DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS. Entrada em contingência: %1 %2. "
                   "Justificativa: %3")
                     .arg(Data(N.Ide.dhCont), Hora(N.Ide.dhCont), N.Ide.xJust);
-    if (!N.InfAdic.infCpl.isEmpty())
-        lInf << N.InfAdic.infCpl;
-    for (int i = 0; i < N.InfAdic.obsCont.Count(); ++i)
-        lInf << N.InfAdic.obsCont[i].xCampo + S(": ") + N.InfAdic.obsCont[i].xTexto;
+    for (const QString &lTexto : {R.ManterInfCompl(N), R.ManterInfContr(N), R.ManterObsFisco(N),
+                                  R.ManterProcreferenciado(N)})
+        if (const QString lLinhas = Linhas(R, lTexto); !lLinhas.isEmpty())
+            lInf << lLinhas;
     lSet("INFORMACOES", lInf.join(QLatin1Char('\n')));
-    lSet("FISCO", N.InfAdic.infAdFisco);
+    lSet("FISCO", Linhas(R, R.ManterInfAdFisco(N)));
     lSet("MARCA", AOpcoes.Denegada ? S("NF-e DENEGADA") : AOpcoes.Cancelada ? S("NF-e CANCELADA") : QString());
     if (!AOpcoes.Logo.isEmpty())
         d.FieldByName(S("LOGO"))->SetAsBytes(AOpcoes.Logo);
@@ -315,24 +330,27 @@ void PreencherNFe(TAbsMemDataSet &d, const TNFe &N, const TDanfeOpcoes &AOpcoes)
     d.First();
 }
 
-void PreencherItens(TAbsMemDataSet &d, const TNFe &N)
+void PreencherItens(TAbsMemDataSet &d, const TNFe &N, const TDOZuDFeDANFeReport &R)
 {
     for (int i = 0; i < N.Det.Count(); ++i) {
         const TDetCollectionItem &it = N.Det[i];
         const TProd &p = it.Prod;
         const TICMS &icms = it.Imposto.ICMS;
         const QString lOrig = PcnOrigemMercadoriaParaTexto(icms.orig);
-        const QString lCst = icms.CST != cstVazio ? PcnCSTIcmsParaTexto(icms.CST) : PcnCSOSNParaTexto(icms.CSOSN);
-        const QString lValores[] = {p.cProd,
-                                    p.xProd,
+        // A document whose CST or CSOSN is missing for its regime still prints what it has.
+        QString lCst = R.ManterCst(N.Emit.CRT, icms.CSOSN, icms.CST);
+        if (lCst.isEmpty())
+            lCst = icms.CST != cstVazio ? PcnCSTIcmsParaTexto(icms.CST) : PcnCSOSNParaTexto(icms.CSOSN);
+        const QString lValores[] = {R.ManterCodigo(p.cEAN, p.cProd),
+                                    R.ManterXProd(N, i + 1).replace(S("\r\n"), S("\n")),
                                     p.NCM,
                                     lOrig + lCst,
                                     p.CFOP,
-                                    p.uCom,
-                                    Quantidade(p.qCom.ToDouble(), 4),
-                                    Quantidade(p.vUnCom, 2),
-                                    Moeda(p.vProd),
-                                    Moeda(p.vDesc),
+                                    R.ManterUnidades(p.uCom, QString()).replace(S("\r\n"), S("\n")),
+                                    R.ManterQuantidades(p.qCom.ToDouble()).replace(S("\r\n"), S("\n")),
+                                    R.ManterValoresUnitarios(p.vUnCom).replace(S("\r\n"), S("\n")),
+                                    R.ManterVprod(p.vProd.ToDouble(), p.vDesc.ToDouble()),
+                                    TDanfeNFe::Valor(R.CalcularValorDescontoItem(N, i + 1)),
                                     Moeda(icms.vBC),
                                     Moeda(icms.vICMS),
                                     Moeda(it.Imposto.IPI.vIPI),
@@ -424,7 +442,7 @@ TDanfeRelatorio::TDanfeRelatorio(const TNFe &ANFe, TDOZuTipoImpressao ATipo, con
     PreencherNFe(FDados->NFe.Dados(), ANFe, AOpcoes);
     r.PipelinePorNome(S("NFe"))->SetDataSet(&FDados->NFe.Dados());
     if (!lSimplificado) {
-        PreencherItens(FDados->Itens.Dados(), ANFe);
+        PreencherItens(FDados->Itens.Dados(), ANFe, Regras(AOpcoes));
         r.PipelinePorNome(S("Itens"))->SetDataSet(&FDados->Itens.Dados());
     }
     const bool lPapel = TDanfeNFe::ContingenciaEmPapel(ANFe);
@@ -486,6 +504,15 @@ QString TDanfeNFe::ChaveFormatada(const QString &AChave)
 QString TDanfeNFe::Valor(double AValor, int ACasas)
 {
     return Brasil().toString(AValor, 'f', ACasas);
+}
+
+int TDanfeNFe::CasasNecessarias(double AValor, int AMinimo, int AMaximo)
+{
+    int lCasas = AMinimo;
+    while (lCasas < AMaximo
+           && std::fabs(AValor * std::pow(10.0, lCasas) - std::round(AValor * std::pow(10.0, lCasas))) > 1e-6)
+        ++lCasas;
+    return lCasas;
 }
 
 QString TDanfeNFe::Quantidade(double AValor, int ACasas)

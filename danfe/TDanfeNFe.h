@@ -6,6 +6,7 @@
 #include "DOZuDFeTipos.h"
 #include "DateUtils.h"
 
+class TDOZuDFeDANFeReport;
 class TNFe;
 class TRelDocumento;
 class TRelatorio;
@@ -20,6 +21,9 @@ struct TDanfeOpcoes {
     QString Aviso;
     // A DANFE of a document the authority has not authorised (a pending invoice's preview).
     bool SemValorFiscal = false;
+    // The report whose options and text rules decide the item texts, the issuer's name and
+    // the notes, read only while the DANFE is built; none: the rules with their defaults.
+    const TDOZuDFeDANFeReport *Regras = nullptr;
 };
 
 // The NF-e DANFE of the national manual, laid out by the report engine from the layouts
@@ -47,6 +51,8 @@ public:
     static QString ChaveFormatada(const QString &AChave);
     // Money as the DANFE prints it: "1.234,56".
     static QString Valor(double AValor, int ACasas = 2);
+    // The decimal places a value needs, at least AMinimo and at most AMaximo.
+    static int CasasNecessarias(double AValor, int AMinimo, int AMaximo);
     // A quantity or unit price: the decimals it has, at least ACasas and at most 10.
     static QString Quantidade(double AValor, int ACasas);
     // "12.345.678/0001-90" or "123.456.789-01"; anything else as it stands.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -134,8 +135,10 @@ bool TDOZuDFe::Gravar(const QString &NomeArquivo, const QByteArray &ConteudoXML,
 
         if (!QDir(pasta).exists() && !QDir().mkpath(pasta))
             throw Exception(QStringLiteral("Não foi possível criar a pasta: ") + pasta);
-        QFile f(pasta + info.fileName());
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
+        // Written beside under another name and renamed when complete: a failure never
+        // leaves half a document where a complete one is expected.
+        QSaveFile f(pasta + info.fileName());
+        if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit())
             throw Exception(QStringLiteral("Não foi possível gravar o arquivo: ") + f.fileName());
         return true;
     } catch (const EDOZuDFeException &e) {

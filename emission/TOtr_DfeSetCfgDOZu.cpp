@@ -84,6 +84,8 @@ TInstalacaoSefaz &TInstalacaoSefaz::Atual()
         r.IniServicosGTIN = Ambiente("ZELNAR_SEFAZ_SERVICOS_GTIN");
         r.PathSchemas = Ambiente("ZELNAR_SEFAZ_SCHEMAS");
         r.ArquivoCAs = Ambiente("ZELNAR_SEFAZ_CAS");
+        r.IniServicosGNRE = Ambiente("ZELNAR_GNRE_SERVICOS");
+        r.PathSchemasGNRE = Ambiente("ZELNAR_GNRE_SCHEMAS");
         return r;
     }();
     return lAtual;
@@ -96,6 +98,8 @@ void TInstalacaoSefaz::Recarregar()
     a.IniServicosGTIN = Ambiente("ZELNAR_SEFAZ_SERVICOS_GTIN");
     a.PathSchemas = Ambiente("ZELNAR_SEFAZ_SCHEMAS");
     a.ArquivoCAs = Ambiente("ZELNAR_SEFAZ_CAS");
+    a.IniServicosGNRE = Ambiente("ZELNAR_GNRE_SERVICOS");
+    a.PathSchemasGNRE = Ambiente("ZELNAR_GNRE_SCHEMAS");
 }
 
 TOtr_DfeSetCfgDOZu::TOtr_DfeSetCfgDOZu(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase) {}
@@ -178,12 +182,18 @@ void TOtr_DfeSetCfgDOZu::SetCfgPrincipal(TDOZuDFe *pDOZu, qint32 pEmpresaId)
     // The official schemas are where the installation put them; there is no Windows drive
     // to copy them to, so no background copy runs.
     const TInstalacaoSefaz &lInstalacao = TInstalacaoSefaz::Atual();
-    c.Arquivos().SetPathSchemas(lInstalacao.PathSchemas.isEmpty()
-                                    ? TCfgArquivosIni::PastaExecutavel() + QStringLiteral("/Schemas/")
-                                    : lInstalacao.PathSchemas);
+    const QString lModelo = pDOZu->GetNomeModeloDFe();
+    const bool lGNRE = lModelo == QLatin1String("GNRE");
+    const QString lSchemas = lGNRE ? lInstalacao.PathSchemasGNRE : lInstalacao.PathSchemas;
+    c.Arquivos().SetPathSchemas(lSchemas.isEmpty()
+                                    ? TCfgArquivosIni::PastaExecutavel() +
+                                          (lGNRE ? QStringLiteral("/Schemas/GNRE/") : QStringLiteral("/Schemas/"))
+                                    : lSchemas);
     // The catalogue of the installation's setting, else the built-in one.
-    if (pDOZu->GetNomeModeloDFe() == QLatin1String("GTIN"))
+    if (lModelo == QLatin1String("GTIN"))
         c.Arquivos().SetIniServicos(lInstalacao.IniServicosGTIN);
+    else if (lGNRE)
+        c.Arquivos().SetIniServicos(lInstalacao.IniServicosGNRE);
     else
         c.Arquivos().SetIniServicos(lInstalacao.IniServicos);
     if (!lInstalacao.ArquivoCAs.isEmpty())

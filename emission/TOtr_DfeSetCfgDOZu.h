@@ -12,13 +12,16 @@ class TDOZuDFe;
 // Where this installation's fiscal components find the SEFAZ services, the official
 // schemas and the roots a server must chain to. Read once from the environment
 // (ZELNAR_SEFAZ_SERVICOS, ZELNAR_SEFAZ_SERVICOS_GTIN, ZELNAR_SEFAZ_SCHEMAS,
-// ZELNAR_SEFAZ_CAS); an empty value keeps the built-in catalogue, the "Schemas" folder
-// beside the program and the system's roots.
+// ZELNAR_SEFAZ_CAS, and for the GNRE component ZELNAR_GNRE_SERVICOS and ZELNAR_GNRE_SCHEMAS);
+// an empty value keeps the built-in catalogue, the "Schemas" folder (the GNRE's
+// "Schemas/GNRE") beside the program and the system's roots.
 struct TInstalacaoSefaz {
     QString IniServicos;
     QString IniServicosGTIN;
     QString PathSchemas;
     QString ArquivoCAs;
+    QString IniServicosGNRE;
+    QString PathSchemasGNRE;
 
     static TInstalacaoSefaz &Atual();
     // Back to what the environment says.

@@ -65,6 +65,12 @@ public:
         return static_cast<T *>(Adicionar(std::make_unique<T>()));
     }
 
+    // A region of this band by name (ignoring case); nullptr when none.
+    TRelRegiao *RegiaoPorNome(const QString &pNome) const;
+    // What is wrong with the band's regions (a name repeated or missing, a region
+    // inside itself), with the item at fault; empty when nothing is.
+    QString ProblemaDasRegioes(TRelItem **pItem = nullptr) const;
+
     void Propriedades(TRelVisitante &pVisitante);
 
     TRelBandaEvent BeforePrint;
@@ -81,3 +87,7 @@ private:
     TRelCorpo *FCorpo = nullptr;
     std::vector<std::unique_ptr<TRelItem>> FItens;
 };
+
+// What is wrong with an item where it stands (a rotation that is not a quarter
+// turn, a section that is not in a band of the report's own body); empty when nothing is.
+QString RelProblemaDoItem(const TRelItem &pItem, TRelTipoBanda pBanda, bool pEmSubrelatorio);

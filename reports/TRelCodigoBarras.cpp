@@ -35,6 +35,29 @@ void TRelCodigoBarras::Propriedades(TRelVisitante &pVisitante)
     pVisitante.Logico("mostrar-texto", FMostrarTexto, false);
     pVisitante.Enum("alinhamento", FAlinhamento, kRelAlinhamentos, TRelAlinhamento::Esquerda);
     pVisitante.Fonte(FFonte);
+    pVisitante.Inteiro("rotacao", FRotacao, 0);
+}
+
+TRelSimbolo TRelCodigoBarras::Girar(const TRelSimbolo &pSimbolo, int pRotacao)
+{
+    if (pRotacao == 0 || !pSimbolo.Valido())
+        return pSimbolo;
+    TRelSimbolo r;
+    const double W = pSimbolo.Largura;
+    const double H = pSimbolo.Altura;
+    const bool lDeitado = pRotacao == 90 || pRotacao == 270;
+    r.Largura = lDeitado ? H : W;
+    r.Altura = lDeitado ? W : H;
+    r.Modulos.reserve(pSimbolo.Modulos.size());
+    // y grows downwards: a quarter turn to the left takes (x, y) to (y, W - x).
+    for (const QRectF &m : pSimbolo.Modulos) {
+        switch (pRotacao) {
+        case 90: r.Modulos.emplace_back(m.y(), W - m.x() - m.width(), m.height(), m.width()); break;
+        case 180: r.Modulos.emplace_back(W - m.x() - m.width(), H - m.y() - m.height(), m.width(), m.height()); break;
+        default: r.Modulos.emplace_back(H - m.y() - m.height(), m.x(), m.height(), m.width()); break;
+        }
+    }
+    return r;
 }
 
 TRelSimbolo TRelCodigoBarras::Codificar(TRelSimbologia pSimbologia, const QString &pDados, bool pDigitoVerificador)

@@ -29,10 +29,17 @@ public:
     const TRelFonte &Fonte() const { return FFonte; }
     TRelAlinhamento Alinhamento() const { return FAlinhamento; }
     void SetAlinhamento(TRelAlinhamento pValue) { FAlinhamento = pValue; }
+    // Degrees counter-clockwise: 90 reads from bottom to top, 270 from top to bottom.
+    // The bars then run across the box's width and the symbol along its height.
+    int Rotacao() const { return FRotacao; }
+    void SetRotacao(int pValue) { FRotacao = pValue; }
+    static bool RotacaoValida(int pRotacao) { return pRotacao == 0 || pRotacao == 90 || pRotacao == 180 || pRotacao == 270; }
 
     void Propriedades(TRelVisitante &pVisitante) override;
 
     static TRelSimbolo Codificar(TRelSimbologia pSimbologia, const QString &pDados, bool pDigitoVerificador = false);
+    // The symbol turned counter-clockwise by a multiple of 90 degrees, in its own module units.
+    static TRelSimbolo Girar(const TRelSimbolo &pSimbolo, int pRotacao);
 
 private:
     TRelSimbologia FSimbologia = TRelSimbologia::Code128;
@@ -41,6 +48,7 @@ private:
     bool FMostrarTexto = false;
     TRelFonte FFonte;
     TRelAlinhamento FAlinhamento = TRelAlinhamento::Esquerda;
+    int FRotacao = 0;
 };
 
 enum class TRelCorrecaoQR : quint8 { L, M, Q, H };

@@ -16,6 +16,7 @@ void TRelGrupo::Propriedades(TRelVisitante &pVisitante)
     pVisitante.Logico("nova-pagina", FNovaPagina, false);
     pVisitante.Logico("manter-junto", FManterJunto, false);
     pVisitante.Logico("repetir-cabecalho", FRepetirCabecalho, false);
+    pVisitante.Logico("reinicia-paginas", FReiniciaPaginas, false);
 }
 
 void TRelVariavel::Propriedades(TRelVisitante &pVisitante)

@@ -31,6 +31,9 @@ public:
     // The header prints again at the top of each page the group continues on.
     bool RepetirCabecalho() const { return FRepetirCabecalho; }
     void SetRepetirCabecalho(bool pValue) { FRepetirCabecalho = pValue; }
+    // Each group starts on a new page numbered 1, and PAGINAS counts the group's pages.
+    bool ReiniciaPaginas() const { return FReiniciaPaginas; }
+    void SetReiniciaPaginas(bool pValue) { FReiniciaPaginas = pValue; }
 
     TRelBanda &Cabecalho() { return *FCabecalho; }
     TRelBanda &Rodape() { return *FRodape; }
@@ -45,6 +48,7 @@ private:
     bool FNovaPagina = false;
     bool FManterJunto = false;
     bool FRepetirCabecalho = false;
+    bool FReiniciaPaginas = false;
     std::unique_ptr<TRelBanda> FCabecalho;
     std::unique_ptr<TRelBanda> FRodape;
 };

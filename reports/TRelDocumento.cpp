@@ -181,6 +181,10 @@ void TRelDocumento::Publicar(std::shared_ptr<TRelPaginaGerada> pPagina)
     int lNumero = 0;
     {
         std::lock_guard lTrava(FTrava);
+        const size_t lConjunto = size_t(std::max(0, pPagina->Conjunto));
+        if (FPaginasPorConjunto.size() <= lConjunto)
+            FPaginasPorConjunto.resize(lConjunto + 1, 0);
+        ++FPaginasPorConjunto[lConjunto];
         FPaginas.push_back(std::move(pPagina));
         lNumero = int(FPaginas.size());
     }
@@ -198,11 +202,18 @@ void TRelDocumento::Concluir(bool pCancelado, const QString &pErro)
     FConcluido.store(true);
 }
 
-QString TRelDocumento::TextoFinal(const TRelComando &pComando) const
+int TRelDocumento::TotalPaginas(const TRelPaginaGerada &pPagina) const
+{
+    std::lock_guard lTrava(FTrava);
+    const size_t lConjunto = size_t(std::max(0, pPagina.Conjunto));
+    return lConjunto < FPaginasPorConjunto.size() ? FPaginasPorConjunto[lConjunto] : 0;
+}
+
+QString TRelDocumento::TextoFinal(const TRelPaginaGerada &pPagina, const TRelComando &pComando) const
 {
     if (!pComando.TotalPaginas)
         return pComando.Conteudo;
-    return QString(pComando.Conteudo).replace(kRelMarcaTotalPaginas, QString::number(TotalPaginas()));
+    return QString(pComando.Conteudo).replace(kRelMarcaTotalPaginas, QString::number(TotalPaginas(pPagina)));
 }
 
 QPointF TRelDocumento::OrigemFinal(const TRelPaginaGerada &pPagina, const TRelComando &pComando) const
@@ -210,7 +221,7 @@ QPointF TRelDocumento::OrigemFinal(const TRelPaginaGerada &pPagina, const TRelCo
     if (!pComando.TotalPaginas || pComando.Alinhamento == TRelAlinhamento::Esquerda ||
         pComando.Alinhamento == TRelAlinhamento::Justificado || pComando.Fonte < 0)
         return pComando.Origem;
-    const double w = TRelMedidas::Largura(pPagina.Fontes[size_t(pComando.Fonte)], TextoFinal(pComando));
+    const double w = TRelMedidas::Largura(pPagina.Fontes[size_t(pComando.Fonte)], TextoFinal(pPagina, pComando));
     const double x = pComando.Alinhamento == TRelAlinhamento::Direita ? pComando.Ret.right() - w
                                                                       : pComando.Ret.left() + (pComando.Ret.width() - w) / 2;
     return QPointF(x, pComando.Origem.y());
@@ -228,7 +239,7 @@ std::vector<TRelOcorrencia> TRelDocumento::Localizar(const QString &pTexto, Qt::
             const TRelComando &c = lPagina->Comandos[i];
             if (c.Tipo != TRelComando::Texto)
                 continue;
-            const QString lTexto = TextoFinal(c);
+            const QString lTexto = TextoFinal(*lPagina, c);
             const QFont &f = lPagina->Fontes[size_t(c.Fonte)];
             const QPointF o = OrigemFinal(*lPagina, c);
             for (int k = lTexto.indexOf(pTexto, 0, pCaixa); k >= 0; k = lTexto.indexOf(pTexto, k + 1, pCaixa)) {
@@ -262,7 +273,7 @@ QString TRelDocumento::TextoDaPagina(int pIndice) const
     std::vector<TRun> lRuns;
     for (const TRelComando &c : lPagina->Comandos)
         if (c.Tipo == TRelComando::Texto)
-            lRuns.push_back({c.Origem.y(), OrigemFinal(*lPagina, c).x(), TextoFinal(c)});
+            lRuns.push_back({c.Origem.y(), OrigemFinal(*lPagina, c).x(), TextoFinal(*lPagina, c)});
     std::stable_sort(lRuns.begin(), lRuns.end(), [](const TRun &a, const TRun &b) {
         if (std::abs(a.y - b.y) > 0.5)
             return a.y < b.y;

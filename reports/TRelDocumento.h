@@ -48,7 +48,11 @@ struct TRelComando {
 class TRelPaginaGerada {
 public:
     QSizeF Tamanho;  // mm
-    int Numero = 0;  // 1-based
+    int Numero = 0;  // 1-based, in the document
+    // Pages whose numbers restart (a group's, a section's) form a set of their own:
+    // PAGINA is the page's number in its set and PAGINAS the set's page count.
+    int Conjunto = 0;
+    int NumeroNoConjunto = 0;
     std::vector<TRelComando> Comandos;
     std::vector<QFont> Fontes;
     std::vector<QImage> Imagens;
@@ -81,11 +85,13 @@ public:
     bool Concluido() const { return FConcluido.load(); }
     bool Cancelado() const { return FCancelado.load(); }
     QString Erro() const;
-    // The page count shown by PAGINAS: the pages so far until the document is complete.
+    // The page count of the whole document: the pages so far until it is complete.
     int TotalPaginas() const { return QuantidadePaginas(); }
+    // The page count PAGINAS shows on a page: the pages of its set (so far).
+    int TotalPaginas(const TRelPaginaGerada &pPagina) const;
 
-    // A text run's text with the page count in place of its mark.
-    QString TextoFinal(const TRelComando &pComando) const;
+    // A text run's text with its page's count in place of its mark.
+    QString TextoFinal(const TRelPaginaGerada &pPagina, const TRelComando &pComando) const;
     // Where a run's text starts, its alignment reapplied to the final text.
     QPointF OrigemFinal(const TRelPaginaGerada &pPagina, const TRelComando &pComando) const;
 
@@ -121,6 +127,7 @@ private:
     mutable std::mutex FTrava;
     QString FTitulo;
     std::vector<std::shared_ptr<const TRelPaginaGerada>> FPaginas;
+    std::vector<int> FPaginasPorConjunto;
     QStringList FAvisos;
     QString FErro;
     std::atomic<bool> FConcluido{false};

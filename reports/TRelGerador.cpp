@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "TAbsDataBase.h"
 #include "TAbsLoader.h"
@@ -86,7 +87,7 @@ struct TAcumulador {
     qint64 Contagem = 0;
 };
 
-enum class TTipoItem : quint8 { Texto, Forma, Imagem, CodigoBarras, QRCode, Subrelatorio, Outro };
+enum class TTipoItem : quint8 { Texto, Forma, Imagem, CodigoBarras, QRCode, Subrelatorio, Regiao, Outro };
 
 struct TItemExec {
     TTipoItem Tipo = TTipoItem::Outro;
@@ -94,12 +95,17 @@ struct TItemExec {
     TField *Campo = nullptr;
     QFont Fonte;  // the text's, or the barcode's human-readable text
     const TRelMetrica *Metrica = nullptr;
+    TRelRegiao *Regiao = nullptr;  // the region the item is in
+    // A region's place and visibility in the layout, where each print of its band starts.
+    QPointF PosicaoProjeto;
+    bool VisivelProjeto = true;
 };
 
 struct TCorpoExec {
     TRelCorpo *Corpo = nullptr;
     TRelPipeline *Pipeline = nullptr;
     TCorpoExec *Pai = nullptr;
+    TRelSubRelatorio *Subrelatorio = nullptr;  // the sub-report whose body this is; nullptr for the report's
     std::vector<std::shared_ptr<TRelExpressao>> Quebras;
     std::vector<int> Variaveis;     // slot of each named variable
     std::vector<int> Acumuladores;  // slots this body's rows feed
@@ -122,6 +128,7 @@ struct TLinhaTexto {
 struct TItemPronto {
     TRelItem *Item = nullptr;
     double Altura = 0;  // after stretching
+    double Dx = 0, Dy = 0;  // how far the item's regions moved it
     std::vector<TLinhaTexto> Linhas;
     bool TotalPaginas = false;
     QImage Imagem;
@@ -131,10 +138,31 @@ struct TItemPronto {
     Variant ValorExportado;
 };
 
+struct TSubrelatorioPronto {
+    TRelSubRelatorio *Subrelatorio;
+    double Dx, Dy;
+};
+
 struct TBandaPronta {
     std::vector<TItemPronto> Itens;
-    std::vector<TRelSubRelatorio *> Subrelatorios;
+    std::vector<TSubrelatorioPronto> Subrelatorios;
     double Altura = 0;
+};
+
+// A sub-report's columns while its detail rows fill them.
+struct TColunasSub {
+    double X = 0;
+    int Coluna = 0;
+    double AlturaLinha = 0;  // across: the row of cells under way
+    double Topo = -1;        // down: where the columns start on this page; negative before the first row
+    double Base = 0;         // down: the lowest column's end
+};
+
+// The section whose pages are being laid out: its page header and footer take the report's place.
+struct TSecaoExec {
+    TCorpoExec *Corpo;
+    double X;
+    double Largura;
 };
 
 // What a checkpoint keeps to undo the pages laid out since it was taken.
@@ -148,6 +176,9 @@ struct TPontoRetorno {
     std::vector<TAcumulador> Acumuladores;
     size_t Exportadas = 0;
     size_t Repeticoes = 0;
+    int Conjunto = 0, Conjuntos = 0, NumeroNoConjunto = 0;
+    bool Reiniciar = false, ConteudoNaPagina = false, TituloNaPagina = false, PaginaAposSecao = false;
+    size_t ExportadasNaPagina = 0;
 };
 
 class TMotor : public TRelAmbiente {
@@ -165,12 +196,21 @@ public:
             Preparar();
             IniciarPagina();
             ExecutarCorpo(FPrincipal, Pagina().MargemEsquerda(), LarguraUtil(), true);
-            FinalizarPagina();
+            // The page opened after a closing section stays out when nothing came after it.
+            if (FPaginaAposSecao && !FConteudoNaPagina && FNumeroPagina > 1) {
+                FDocumento.LinhasExportacao.resize(FExportadasNaPagina);
+                FDocumento.TextosExportacao.resize(FExportadasNaPagina);
+                FPagina.reset();
+            } else {
+                FinalizarPagina();
+            }
             PublicarPendentes(true);
         } catch (...) {
+            RegioesAoProjeto();
             TerminarPipelines();
             throw;
         }
+        RegioesAoProjeto();
         TerminarPipelines();
     }
 
@@ -186,7 +226,7 @@ public:
         default: return a.Valor.IsEmpty() ? Variant::Null() : a.Valor;
         }
     }
-    int Pagina() const override { return FNumeroPagina; }
+    int Pagina() const override { return FNumeroNoConjunto; }
     TDateTime MomentoImpressao() const override { return FMomento; }
 
 private:
@@ -398,16 +438,30 @@ private:
 
     void PrepararBanda(TCorpoExec &c, TRelBanda &b, int pGrupo)
     {
+        if (const QString lProblema = b.ProblemaDasRegioes(); !lProblema.isEmpty())
+            throw TExceptionValidacao(QStringLiteral("Relatório inválido: %1.").arg(lProblema));
         for (int i = 0; i < b.QuantidadeItens(); ++i) {
             TRelItem *lItem = b.Item(i);
             TItemExec &e = FItens[lItem];
             e.Tipo = TipoDe(lItem);
             const QString lOrigem = QStringLiteral("do item %1").arg(lItem->Nome().isEmpty() ? QLatin1String(lItem->Tipo())
                                                                                                : lItem->Nome());
+            if (const QString lProblema = RelProblemaDoItem(*lItem, b.Tipo(), &c != &FPrincipal); !lProblema.isEmpty())
+                throw TExceptionValidacao(QStringLiteral("Relatório inválido: %1.").arg(lProblema));
+            if (!lItem->Regiao().isEmpty())
+                e.Regiao = b.RegiaoPorNome(lItem->Regiao());
+            if (e.Tipo == TTipoItem::Regiao) {
+                e.PosicaoProjeto = QPointF(lItem->X(), lItem->Y());
+                e.VisivelProjeto = lItem->Visivel();
+                FRegioes.push_back(lItem);
+                FBandasComRegioes.insert(&b);
+                continue;
+            }
             if (auto *lSub = dynamic_cast<TRelSubRelatorio *>(lItem)) {
                 auto lExec = std::make_unique<TCorpoExec>();
                 lExec->Corpo = &lSub->Corpo();
                 lExec->Pai = &c;
+                lExec->Subrelatorio = lSub;
                 lExec->Pipeline = PipelineIniciado(lSub->Corpo().Pipeline(), lOrigem);
                 PrepararCorpo(*lExec);
                 FSubcorpos[lSub] = std::move(lExec);
@@ -453,6 +507,8 @@ private:
             return TTipoItem::QRCode;
         if (dynamic_cast<TRelSubRelatorio *>(pItem))
             return TTipoItem::Subrelatorio;
+        if (dynamic_cast<TRelRegiao *>(pItem))
+            return TTipoItem::Regiao;
         return TTipoItem::Outro;
     }
 
@@ -572,36 +628,69 @@ private:
 
     bool RodapeNestaPagina()
     {
-        TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::RodapePagina);
-        return b && b->Visivel() && (FNumeroPagina > 1 || b->ImprimirNaPrimeiraPagina());
+        TRelBanda *b = BandaDePagina(TRelTipoBanda::RodapePagina);
+        return b && b->Visivel() && (FSecao || FNumeroPagina > 1 || b->ImprimirNaPrimeiraPagina());
+    }
+
+    // The page and column bands of a section's pages: its own; none for the columns.
+    TRelBanda *BandaDePagina(TRelTipoBanda pTipo)
+    {
+        if (!FSecao)
+            return FRelatorio.Banda(pTipo);
+        if (pTipo == TRelTipoBanda::CabecalhoColuna || pTipo == TRelTipoBanda::RodapeColuna)
+            return nullptr;
+        return FSecao->Corpo->Corpo->Banda(pTipo);
     }
 
     void IniciarPagina()
     {
         VerificarCancelamento();
         ++FNumeroPagina;
+        if (FReiniciar) {
+            FConjunto = FConjuntos++;
+            FNumeroNoConjunto = 0;
+            FReiniciar = false;
+        }
+        ++FNumeroNoConjunto;
         FPagina = std::make_shared<TRelPaginaGerada>();
         FPagina->Tamanho = Pagina().Tamanho();
         FPagina->Numero = FNumeroPagina;
+        FPagina->Conjunto = FConjunto;
+        FPagina->NumeroNoConjunto = FNumeroNoConjunto;
+        FExportadasNaPagina = FDocumento.LinhasExportacao.size();
+        FConteudoNaPagina = false;
+        FTituloNaPagina = false;
+        FPaginaAposSecao = false;
         ZerarPagina();
         const double lX = Pagina().MargemEsquerda();
         FY = Pagina().MargemTopo();
         FColuna = 0;
         FAlturaLinha = 0;
-        FLimite = FPagina->Tamanho.height() - Pagina().MargemBase() - AlturaBandaFixa(TRelTipoBanda::RodapeColuna);
+        FLimite = FPagina->Tamanho.height() - Pagina().MargemBase();
+        if (TRelBanda *b = BandaDePagina(TRelTipoBanda::RodapeColuna); b && b->Visivel())
+            FLimite -= b->Altura();
         if (RodapeNestaPagina())
-            FLimite -= AlturaBandaFixa(TRelTipoBanda::RodapePagina);
+            FLimite -= BandaDePagina(TRelTipoBanda::RodapePagina)->Altura();
         FTopoCorpo = FY;
         FTopoColunas = FY;
         FMaiorY = FY;
         FIniciandoPagina = true;
-        if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::CabecalhoPagina);
-            b && (FNumeroPagina > 1 || b->ImprimirNaPrimeiraPagina()))
-            ImprimirLarga(FPrincipal, *b);
-        if (FNumeroPagina == 1)
-            if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::Titulo))
+        if (FSecao) {
+            if (TRelBanda *b = BandaDePagina(TRelTipoBanda::CabecalhoPagina)) {
+                ImprimirEm(*FSecao->Corpo, *b, FSecao->X, FSecao->Largura);
+                FMaiorY = std::max(FMaiorY, FY);
+            }
+        } else {
+            if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::CabecalhoPagina);
+                b && (FNumeroPagina > 1 || b->ImprimirNaPrimeiraPagina()))
                 ImprimirLarga(FPrincipal, *b);
-        if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::CabecalhoColuna); b && b->Visivel()) {
+            if (FNumeroPagina == 1)
+                if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::Titulo)) {
+                    ImprimirLarga(FPrincipal, *b);
+                    FTituloNaPagina = true;
+                }
+        }
+        if (TRelBanda *b = BandaDePagina(TRelTipoBanda::CabecalhoColuna); b && b->Visivel()) {
             const double lTopo = FY;
             double lBase = lTopo;
             for (int c = 0; c < Colunas(); ++c) {
@@ -627,7 +716,7 @@ private:
         const int lColuna = FColuna;
         FecharLinha();
         const double lX = Pagina().MargemEsquerda();
-        if (TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::RodapeColuna); b && b->Visivel()) {
+        if (TRelBanda *b = BandaDePagina(TRelTipoBanda::RodapeColuna); b && b->Visivel()) {
             // Where the flow ended: rows across the columns end together; down the columns, those
             // before the last one used are full and those after it empty.
             const double lFimDoFluxo = FY;
@@ -641,12 +730,47 @@ private:
             }
         }
         if (RodapeNestaPagina()) {
-            TRelBanda *b = FRelatorio.Banda(TRelTipoBanda::RodapePagina);
+            TRelBanda *b = BandaDePagina(TRelTipoBanda::RodapePagina);
             FY = FPagina->Tamanho.height() - Pagina().MargemBase() - b->Altura();
-            ImprimirEm(FPrincipal, *b, lX, LarguraUtil(), true);
+            if (FSecao)
+                ImprimirEm(*FSecao->Corpo, *b, FSecao->X, FSecao->Largura, true);
+            else
+                ImprimirEm(FPrincipal, *b, lX, LarguraUtil(), true);
         }
         FPendentes.push_back(FPagina);
         PublicarPendentes(false);
+    }
+
+    // Lays the page under way out again from its top (nothing of the body has printed
+    // on it yet), so it can open a new set of page numbers or a section.
+    void RecomecarPagina()
+    {
+        FDocumento.LinhasExportacao.resize(FExportadasNaPagina);
+        FDocumento.TextosExportacao.resize(FExportadasNaPagina);
+        --FNumeroPagina;
+        --FNumeroNoConjunto;
+        IniciarPagina();
+    }
+
+    // Nothing of the body has printed on the page under way (the title counts where asked).
+    bool PaginaVazia(bool pTituloConta) const
+    {
+        return NoTopo() && !FConteudoNaPagina && !(pTituloConta && FTituloNaPagina);
+    }
+
+    // A group that restarts the page numbers starts a new set on a page of its own; a page
+    // nothing has printed on yet is laid out again as the set's first, unless it already is.
+    void ReiniciarPaginas()
+    {
+        if (PaginaVazia(false)) {
+            if (FNumeroNoConjunto == 1)
+                return;
+            FReiniciar = true;
+            RecomecarPagina();
+            return;
+        }
+        FReiniciar = true;
+        QuebrarPagina();
     }
 
     void PublicarPendentes(bool pTudo)
@@ -760,25 +884,75 @@ private:
         return lLinhas;
     }
 
+    void RegiaoAoProjeto(TRelItem *pRegiao)
+    {
+        const TItemExec &e = FItens[pRegiao];
+        pRegiao->SetX(e.PosicaoProjeto.x());
+        pRegiao->SetY(e.PosicaoProjeto.y());
+        pRegiao->SetVisivel(e.VisivelProjeto);
+    }
+
+    // After the run the layout is as designed again, whatever the handlers did.
+    void RegioesAoProjeto()
+    {
+        for (TRelItem *r : FRegioes)
+            RegiaoAoProjeto(r);
+    }
+
+    // Whether the item's regions show it, and how far they moved it.
+    bool PelasRegioes(const TItemExec &e, double &pDx, double &pDy)
+    {
+        pDx = pDy = 0;
+        for (TRelRegiao *r = e.Regiao; r;) {
+            const TItemExec &er = FItens[r];
+            if (!r->Visivel())
+                return false;
+            pDx += r->X() - er.PosicaoProjeto.x();
+            pDy += r->Y() - er.PosicaoProjeto.y();
+            r = er.Regiao;
+        }
+        return true;
+    }
+
     TBandaPronta PrepararConteudo(TCorpoExec &c, TRelBanda &b)
     {
         Q_UNUSED(c);
         TBandaPronta p;
         p.Altura = b.Altura();
+        const bool lRegioes = FBandasComRegioes.count(&b) > 0;
+        if (lRegioes) {
+            // Each print starts from the layout; the regions' handlers run before their items'.
+            for (int i = 0; i < b.QuantidadeItens(); ++i)
+                if (FItens[b.Item(i)].Tipo == TTipoItem::Regiao)
+                    RegiaoAoProjeto(b.Item(i));
+            for (int i = 0; i < b.QuantidadeItens(); ++i)
+                if (TRelItem *r = b.Item(i); FItens[r].Tipo == TTipoItem::Regiao && r->BeforePrint)
+                    r->BeforePrint(r);
+        }
         for (int i = 0; i < b.QuantidadeItens(); ++i) {
             TRelItem *lItem = b.Item(i);
+            const TItemExec &e = FItens[lItem];
+            if (e.Tipo == TTipoItem::Regiao)
+                continue;
+            double lDx = 0, lDy = 0;
+            if (lRegioes && !PelasRegioes(e, lDx, lDy))
+                continue;
             if (lItem->BeforePrint)
                 lItem->BeforePrint(lItem);
             if (!lItem->Visivel())
                 continue;
-            const TItemExec &e = FItens[lItem];
             if (e.Tipo == TTipoItem::Subrelatorio) {
-                p.Subrelatorios.push_back(static_cast<TRelSubRelatorio *>(lItem));
+                p.Subrelatorios.push_back({static_cast<TRelSubRelatorio *>(lItem), lDx, lDy});
                 continue;
             }
             TItemPronto ip;
             ip.Item = lItem;
             ip.Altura = lItem->Altura();
+            ip.Dx = lDx;
+            ip.Dy = lDy;
+            // A region moved down takes its items with it: the band grows to hold them.
+            if (lDy > 0)
+                p.Altura = std::max(p.Altura, lItem->Y() + lDy + lItem->Altura());
             switch (e.Tipo) {
             case TTipoItem::Texto: {
                 auto *t = static_cast<TRelTexto *>(lItem);
@@ -800,7 +974,8 @@ private:
                 if (t->Esticar()) {
                     const double lConteudo = ip.Linhas.size() * e.Metrica->AlturaLinha() + 2 * t->Margem();
                     ip.Altura = std::max(lItem->Altura(), lConteudo);
-                    p.Altura = std::max(p.Altura, lItem->Y() + ip.Altura + (b.Altura() - lItem->Y() - lItem->Altura()));
+                    p.Altura = std::max(p.Altura, lItem->Y() + lDy + ip.Altura +
+                                                      std::max(0.0, b.Altura() - lItem->Y() - lItem->Altura()));
                 }
                 break;
             }
@@ -817,7 +992,7 @@ private:
                 auto *cb = static_cast<TRelCodigoBarras *>(lItem);
                 ip.TextoSimbolo = TextoDoItem(*cb, e, &ip.ValorExportado);
                 ip.TextoExportado = ip.TextoSimbolo;
-                ip.Simbolo = Simbolo(cb->Simbologia(), ip.TextoSimbolo, cb->DigitoVerificador());
+                ip.Simbolo = Simbolo(cb->Simbologia(), ip.TextoSimbolo, cb->DigitoVerificador(), cb->Rotacao());
                 break;
             }
             case TTipoItem::QRCode: {
@@ -853,10 +1028,12 @@ private:
         return it->second;
     }
 
-    TSimbolo Simbolo(TRelSimbologia pTipo, const QString &pDados, bool pDigito)
+    TSimbolo Simbolo(TRelSimbologia pTipo, const QString &pDados, bool pDigito, int pRotacao)
     {
-        const QChar lTipo(u'a' + int(pTipo) * 2 + (pDigito ? 1 : 0));
-        return SimboloEmCache(lTipo + pDados, [&] { return TRelCodigoBarras::Codificar(pTipo, pDados, pDigito); });
+        const QChar lTipo(u'a' + (int(pTipo) * 2 + (pDigito ? 1 : 0)) * 4 + pRotacao / 90);
+        return SimboloEmCache(lTipo + pDados, [&] {
+            return TRelCodigoBarras::Girar(TRelCodigoBarras::Codificar(pTipo, pDados, pDigito), pRotacao);
+        });
     }
 
     TSimbolo SimboloQR(const QString &pDados, TRelCorrecaoQR pCorrecao)
@@ -1061,6 +1238,10 @@ private:
             return;
         }
         const TItemExec &e = FItens[ip.Item];
+        if (cb->Rotacao() != 0) {
+            EmitirCodigoGirado(*cb, lCaixa, ip.Simbolo);
+            return;
+        }
         const double lAlturaTexto = cb->MostrarTexto() ? e.Metrica->AlturaLinha() : 0;
         double lModulo = cb->BarraFina() > 0 ? cb->BarraFina() : 0.254;
         if (ip.Simbolo->Largura * lModulo > lCaixa.width())
@@ -1076,6 +1257,29 @@ private:
             const QRectF lTexto(lEsquerda, lCaixa.bottom() - lAlturaTexto, lLargura, lAlturaTexto);
             TextoEm(lTexto, e.Fonte, *e.Metrica, cb->Fonte().Cor, {{ip.TextoSimbolo, e.Metrica->Largura(ip.TextoSimbolo), 0}},
                     TRelAlinhamento::Centro, TRelAlinhamentoVertical::Topo, false, false);
+        }
+    }
+
+    // A turned symbol: its length runs along the box's height (90, 270) or width (180), the
+    // bars across the rest; alignment counts from where reading starts.
+    void EmitirCodigoGirado(const TRelCodigoBarras &cb, const QRectF &pCaixa, const TSimbolo &s)
+    {
+        const bool lDeitado = cb.Rotacao() == 90 || cb.Rotacao() == 270;
+        const double lModulos = lDeitado ? s->Altura : s->Largura;
+        const double lEspaco = lDeitado ? pCaixa.height() : pCaixa.width();
+        double lModulo = cb.BarraFina() > 0 ? cb.BarraFina() : 0.254;
+        if (lModulos * lModulo > lEspaco)
+            lModulo = lEspaco / lModulos;
+        const double lComprimento = lModulos * lModulo;
+        double lRecuo = 0;
+        if (cb.Alinhamento() == TRelAlinhamento::Direita)
+            lRecuo = lEspaco - lComprimento;
+        else if (cb.Alinhamento() == TRelAlinhamento::Centro)
+            lRecuo = (lEspaco - lComprimento) / 2;
+        switch (cb.Rotacao()) {
+        case 90: Modulos(QRectF(pCaixa.left(), pCaixa.bottom() - lRecuo - lComprimento, pCaixa.width(), lComprimento), s); break;
+        case 180: Modulos(QRectF(pCaixa.right() - lRecuo - lComprimento, pCaixa.top(), lComprimento, pCaixa.height()), s); break;
+        default: Modulos(QRectF(pCaixa.left(), pCaixa.top() + lRecuo, pCaixa.width(), lComprimento), s); break;
         }
     }
 
@@ -1096,20 +1300,27 @@ private:
         Modulos(lDestino, ip.Simbolo);
     }
 
+    // An item at its place in a band whose top left corner is at (x, y), its regions' moves applied.
+    void EmitirItem(const TItemPronto &ip, double x, double y)
+    {
+        x += ip.Dx;
+        y += ip.Dy;
+        switch (FItens[ip.Item].Tipo) {
+        case TTipoItem::Texto: EmitirTexto(ip, x, y); break;
+        case TTipoItem::Forma: EmitirForma(*static_cast<TRelForma *>(ip.Item), x, y); break;
+        case TTipoItem::Imagem: EmitirImagem(ip, x, y); break;
+        case TTipoItem::CodigoBarras: EmitirCodigoBarras(ip, x, y); break;
+        case TTipoItem::QRCode: EmitirQRCode(ip, x, y); break;
+        default: break;
+        }
+    }
+
     void Emitir(const TBandaPronta &p, TRelBanda &b, double x, double y, double pLargura, const QColor &pFundo)
     {
         if (pFundo.isValid())
             Retangulo(QRectF(x, y, pLargura, p.Altura), QColor(), 0, pFundo);
-        for (const TItemPronto &ip : p.Itens) {
-            switch (FItens[ip.Item].Tipo) {
-            case TTipoItem::Texto: EmitirTexto(ip, x, y); break;
-            case TTipoItem::Forma: EmitirForma(*static_cast<TRelForma *>(ip.Item), x, y); break;
-            case TTipoItem::Imagem: EmitirImagem(ip, x, y); break;
-            case TTipoItem::CodigoBarras: EmitirCodigoBarras(ip, x, y); break;
-            case TTipoItem::QRCode: EmitirQRCode(ip, x, y); break;
-            default: break;
-            }
-        }
+        for (const TItemPronto &ip : p.Itens)
+            EmitirItem(ip, x, y);
         Exportar(p, b);
     }
 
@@ -1175,15 +1386,24 @@ private:
             lTopo = EmitirEmPartes(c, p, b, x, pLargura, pFundo);
         else
             Emitir(p, b, x, lTopo, pLargura, pFundo);
+        // Only what draws counts: a band of sub-reports alone leaves the page to them.
+        if (!pFixa && !FIniciandoPagina && (!p.Itens.empty() || pFundo.isValid()))
+            FConteudoNaPagina = true;
         double lFim = lTopo + p.Altura;
-        for (TRelSubRelatorio *s : p.Subrelatorios) {
+        for (const TSubrelatorioPronto &sp : p.Subrelatorios) {
+            TRelSubRelatorio *s = sp.Subrelatorio;
+            if (s->Secao()) {
+                ExecutarSecao(*FSubcorpos[s], x + sp.Dx + s->X(), s->Largura());
+                lFim = FY;
+                continue;
+            }
             // Below its box the band keeps the space the layout gives it.
             const double lAbaixo = std::max(0.0, b.Altura() - s->Y() - s->Altura());
             const bool lMesmaPagina = FNumeroPagina == lPaginaDaBanda;
             if (lMesmaPagina)
-                FY = lTopo + s->Y();
+                FY = lTopo + sp.Dy + s->Y();
             const double lInicio = FY;
-            ExecutarCorpo(*FSubcorpos[s], x + s->X(), s->Largura(), false);
+            ExecutarCorpo(*FSubcorpos[s], x + sp.Dx + s->X(), s->Largura(), false);
             FecharLinha();
             if (FNumeroPagina != lPaginaDaBanda)
                 lFim = FY + lAbaixo;
@@ -1215,7 +1435,7 @@ private:
         const double lh = FItens.at(ip.Item).Metrica->AlturaLinha();
         const double lCaixa = ip.Altura - 2 * t->Margem();
         const double lConteudo = ip.Linhas.size() * lh;
-        double lTopo = t->Y() + t->Margem();
+        double lTopo = t->Y() + ip.Dy + t->Margem();
         if (t->AlinhamentoVertical() == TRelAlinhamentoVertical::Centro)
             lTopo += (lCaixa - lConteudo) / 2;
         else if (t->AlinhamentoVertical() == TRelAlinhamentoVertical::Base)
@@ -1242,7 +1462,7 @@ private:
                     for (size_t i = 0; i < ip.Linhas.size(); ++i)
                         lBaixar(TopoDaLinha(ip, i), TopoDaLinha(ip, i) + lh);
                 } else {
-                    lBaixar(ip.Item->Y(), ip.Item->Y() + ip.Altura);
+                    lBaixar(ip.Item->Y() + ip.Dy, ip.Item->Y() + ip.Dy + ip.Altura);
                 }
             }
         }
@@ -1260,27 +1480,20 @@ private:
         auto lNaFatia = [&](double pTopo) { return pTopo >= pDe - kFolga && pTopo < pAte - kFolga; };
         for (const TItemPronto &ip : p.Itens) {
             if (!Esticado(ip)) {
-                if (!lNaFatia(ip.Item->Y()))
+                if (!lNaFatia(ip.Item->Y() + ip.Dy))
                     continue;
-                switch (FItens[ip.Item].Tipo) {
-                case TTipoItem::Texto: EmitirTexto(ip, x, y); break;
-                case TTipoItem::Forma: EmitirForma(*static_cast<TRelForma *>(ip.Item), x, y); break;
-                case TTipoItem::Imagem: EmitirImagem(ip, x, y); break;
-                case TTipoItem::CodigoBarras: EmitirCodigoBarras(ip, x, y); break;
-                case TTipoItem::QRCode: EmitirQRCode(ip, x, y); break;
-                default: break;
-                }
+                EmitirItem(ip, x, y);
                 continue;
             }
             auto *t = static_cast<TRelTexto *>(ip.Item);
-            const double lTopoItem = t->Y();
-            const double lBaseItem = t->Y() + ip.Altura;
+            const double lTopoItem = t->Y() + ip.Dy;
+            const double lBaseItem = lTopoItem + ip.Altura;
             if (lBaseItem <= pDe + kFolga || lTopoItem >= pAte - kFolga)
                 continue;
             // The box's share of this page; its top and bottom edges where they really are.
             const double lDe = std::max(pDe, lTopoItem);
             const double lAte = std::min(pAte, lBaseItem);
-            const QRectF lCaixa(x + t->X(), y + lDe, t->Largura(), lAte - lDe);
+            const QRectF lCaixa(x + ip.Dx + t->X(), y + lDe, t->Largura(), lAte - lDe);
             if (t->Fundo().isValid())
                 Retangulo(lCaixa, QColor(), 0, t->Fundo());
             const TItemExec &e = FItens[ip.Item];
@@ -1298,7 +1511,7 @@ private:
                 }
             }
             if (!lLinhas.empty()) {
-                const QRectF lTexto(x + t->X() + t->Margem(), y + lPrimeira, t->Largura() - 2 * t->Margem(),
+                const QRectF lTexto(x + ip.Dx + t->X() + t->Margem(), y + lPrimeira, t->Largura() - 2 * t->Margem(),
                                     lLinhas.size() * lh);
                 TextoEm(lTexto, e.Fonte, *e.Metrica, t->Fonte().Cor, lLinhas, t->Alinhamento(), TRelAlinhamentoVertical::Topo,
                         ip.TotalPaginas, false);
@@ -1428,9 +1641,80 @@ private:
         }
         const double x = Pagina().MargemEsquerda() + Pagina().PosicaoColuna(FColuna);
         Emitir(p, b, x, FY, Pagina().LarguraDaColuna(), pFundo);
+        FConteudoNaPagina = true;
         FAlturaLinha = std::max(FAlturaLinha, p.Altura);
         if (++FColuna >= Colunas())
             FecharLinha();
+    }
+
+    // A sub-report's detail as one cell of its columns: across the row of cells first,
+    // or down a column to the page's end and then the next column.
+    void ImprimirCelulaSub(TCorpoExec &c, TRelBanda &b, const TRelSubRelatorio &s, TColunasSub &k,
+                           const QColor &pFundo, const std::vector<TAcumulador> *pAntesDaLinha)
+    {
+        if (b.BeforePrint)
+            b.BeforePrint(&b);
+        if (!b.Visivel())
+            return;
+        const auto lNovaPagina = [&] {
+            if (pAntesDaLinha)
+                RestaurarPagina(c, *pAntesDaLinha);
+            QuebrarPagina();
+            if (pAntesDaLinha)
+                AcumularLinha(c, true);
+        };
+        TBandaPronta p = PrepararConteudo(c, b);
+        if (s.OrdemColunas() == TRelOrdemColunas::Atravessar) {
+            const double lAltura = std::max(k.AlturaLinha, p.Altura);
+            if (FY + lAltura > FLimite + kFolga && !FIniciandoPagina) {
+                FecharColunas(s, k);
+                if (FY + p.Altura > FLimite + kFolga && !NoTopo())
+                    lNovaPagina();
+                p = PrepararConteudo(c, b);
+            }
+            Emitir(p, b, k.X + s.PosicaoColuna(k.Coluna), FY, s.LarguraDaColuna(), pFundo);
+            FConteudoNaPagina = true;
+            k.AlturaLinha = std::max(k.AlturaLinha, p.Altura);
+            if (++k.Coluna >= s.Colunas())
+                FecharColunas(s, k);
+            return;
+        }
+        if (k.Topo < 0) {
+            k.Topo = k.Base = FY;
+            k.Coluna = 0;
+        }
+        if (FY + p.Altura > FLimite + kFolga && FY > k.Topo + kFolga && !FIniciandoPagina) {
+            k.Base = std::max(k.Base, FY);
+            if (k.Coluna < s.Colunas() - 1) {
+                ++k.Coluna;
+                FY = k.Topo;
+            } else {
+                FY = k.Base;
+                lNovaPagina();
+                k.Coluna = 0;
+                k.Topo = k.Base = FY;
+            }
+            p = PrepararConteudo(c, b);
+        }
+        Emitir(p, b, k.X + s.PosicaoColuna(k.Coluna), FY, s.LarguraDaColuna(), pFundo);
+        FConteudoNaPagina = true;
+        FY += p.Altura;
+        k.Base = std::max(k.Base, FY);
+    }
+
+    // Ends the sub-report's columns under way: what follows goes below the tallest.
+    void FecharColunas(const TRelSubRelatorio &s, TColunasSub &k)
+    {
+        if (s.OrdemColunas() == TRelOrdemColunas::Atravessar) {
+            if (k.Coluna > 0 || k.AlturaLinha > 0)
+                FY += k.AlturaLinha;
+        } else if (k.Topo >= 0) {
+            FY = std::max(FY, k.Base);
+        }
+        k.Coluna = 0;
+        k.AlturaLinha = 0;
+        k.Topo = -1;
+        FMaiorY = std::max(FMaiorY, FY);
     }
 
     // ---- Bodies --------------------------------------------------------------------
@@ -1452,6 +1736,14 @@ private:
         r.Acumuladores = FAcumuladores;
         r.Exportadas = FDocumento.LinhasExportacao.size();
         r.Repeticoes = FRepeticoes.size();
+        r.Conjunto = FConjunto;
+        r.Conjuntos = FConjuntos;
+        r.NumeroNoConjunto = FNumeroNoConjunto;
+        r.Reiniciar = FReiniciar;
+        r.ConteudoNaPagina = FConteudoNaPagina;
+        r.TituloNaPagina = FTituloNaPagina;
+        r.PaginaAposSecao = FPaginaAposSecao;
+        r.ExportadasNaPagina = FExportadasNaPagina;
         return r;
     }
 
@@ -1472,12 +1764,71 @@ private:
         FDocumento.LinhasExportacao.resize(r.Exportadas);
         FDocumento.TextosExportacao.resize(r.Exportadas);
         FRepeticoes.resize(r.Repeticoes);
+        FConjunto = r.Conjunto;
+        FConjuntos = r.Conjuntos;
+        FNumeroNoConjunto = r.NumeroNoConjunto;
+        FReiniciar = r.Reiniciar;
+        FConteudoNaPagina = r.ConteudoNaPagina;
+        FTituloNaPagina = r.TituloNaPagina;
+        FPaginaAposSecao = r.PaginaAposSecao;
+        FExportadasNaPagina = r.ExportadasNaPagina;
+    }
+
+    // A section: pages of its own, its page header and footer in place of the report's,
+    // and a new page for what follows it.
+    void ExecutarSecao(TCorpoExec &c, double x, double pLargura)
+    {
+        TRelSubRelatorio &s = *c.Subrelatorio;
+        if (TRelPipeline *p = c.Pipeline; p && !PipelineDeFora(c)) {
+            p->Posicionar();
+            Reposicionar(p);
+            if (p->Contagem() == 0)
+                return;
+        }
+        FecharLinha();
+        const TSecaoExec lSecao{&c, x, pLargura};
+        const TSecaoExec *lAnterior = FSecao;
+        std::vector<TRepeticao> lRepeticoes;
+        std::swap(lRepeticoes, FRepeticoes);
+        const bool lVazia = PaginaVazia(true);
+        if (!lVazia)
+            FinalizarPagina();
+        FSecao = &lSecao;
+        // A page laid out again that is already the first of its set opens the section's set.
+        if (s.ReiniciaPaginas() && !(lVazia && FNumeroNoConjunto == 1))
+            FReiniciar = true;
+        if (lVazia)
+            RecomecarPagina();
+        else
+            IniciarPagina();
+        ExecutarCorpo(c, x, pLargura, false);
+        FecharLinha();
+        FinalizarPagina();
+        FSecao = lAnterior;
+        std::swap(lRepeticoes, FRepeticoes);
+        // The pages after a section that numbered its own do not go on with its numbers.
+        if (s.ReiniciaPaginas())
+            FReiniciar = true;
+        IniciarPagina();
+        FPaginaAposSecao = true;
+    }
+
+    // A sub-report on the pipeline of a body around it (a section on the orders, in the
+    // orders' detail) prints that body's current row, not every row again.
+    static bool PipelineDeFora(const TCorpoExec &c)
+    {
+        for (const TCorpoExec *a = c.Pai; a; a = a->Pai)
+            if (a->Pipeline == c.Pipeline)
+                return true;
+        return false;
     }
 
     void ExecutarCorpo(TCorpoExec &c, double x, double pLargura, bool pPrincipal)
     {
         TRelCorpo &lCorpo = *c.Corpo;
         TRelPipeline *p = c.Pipeline;
+        if (p && !pPrincipal && PipelineDeFora(c))
+            p = nullptr;
         if (p && !pPrincipal) {
             p->Posicionar();
             Reposicionar(p);
@@ -1489,10 +1840,15 @@ private:
         if (p && n > 0)
             Mover(p, 0);
         const size_t lRepeticoesAntes = FRepeticoes.size();
+        const bool lSecao = FSecao && FSecao->Corpo == &c;  // its page header prints at the top of its pages
+        TRelSubRelatorio *lSub = c.Subrelatorio;
+        const bool lColunas = lSub && lSub->Colunas() > 1;
+        TColunasSub k;
+        k.X = x;
         if (!pPrincipal) {
             if (TRelBanda *b = lCorpo.Banda(TRelTipoBanda::Titulo))
                 ImprimirNoFluxo(c, *b, x, pLargura, false, QColor(), nullptr);
-            if (TRelBanda *b = lCorpo.Banda(TRelTipoBanda::CabecalhoPagina)) {
+            if (TRelBanda *b = lCorpo.Banda(TRelTipoBanda::CabecalhoPagina); b && !lSecao) {
                 ImprimirNoFluxo(c, *b, x, pLargura, false, QColor(), nullptr);
                 FRepeticoes.push_back({&c, b, x, pLargura});
             }
@@ -1536,9 +1892,13 @@ private:
                 lNivel = lNivelForcado;
                 lNivelForcado = -1;
             }
+            if (lColunas && lNivel < G)
+                FecharColunas(*lSub, k);
             for (int g = lNivel; g < G; ++g) {
                 TRelGrupo &lGrupo = lCorpo.Grupo(g);
-                if (lGrupo.NovaPagina() && !NoTopo() && !(r == 0 && pPrincipal && FNumeroPagina == 1 && NoTopo()))
+                if (lGrupo.ReiniciaPaginas())
+                    ReiniciarPaginas();
+                else if (lGrupo.NovaPagina() && !NoTopo() && !(r == 0 && pPrincipal && FNumeroPagina == 1 && NoTopo()))
                     QuebrarPagina();
                 lInicioGrupo[size_t(g)] = r;
                 if (lGrupo.ManterJunto() && !lJaRepetido[size_t(g)] && !NoTopo()) {
@@ -1559,10 +1919,18 @@ private:
             if (lDetalhe) {
                 const QColor lFundo = (r % 2 == 0 || !lDetalhe->FundoAlternado().isValid()) ? lDetalhe->Fundo()
                                                                                             : lDetalhe->FundoAlternado();
-                ImprimirNoFluxo(c, *lDetalhe, x, pLargura, true, lFundo, &lAntes);
+                if (lColunas && !HaSubrelatorio(*lDetalhe)) {
+                    ImprimirCelulaSub(c, *lDetalhe, *lSub, k, lFundo, &lAntes);
+                } else {
+                    if (lColunas)
+                        FecharColunas(*lSub, k);
+                    ImprimirNoFluxo(c, *lDetalhe, x, pLargura, true, lFundo, &lAntes);
+                }
             }
             // Group ends, innermost first.
             const int lFim = r == n - 1 || !p ? 0 : (G > 0 ? lNivelDiferente(r, r + 1) : G);
+            if (lColunas && lFim < G)
+                FecharColunas(*lSub, k);
             bool lVoltou = false;
             for (int g = G - 1; g >= lFim; --g) {
                 TRelGrupo &lGrupo = lCorpo.Grupo(g);
@@ -1582,6 +1950,9 @@ private:
                                 FPontos.pop_back();
                             }
                         lJaRepetido[size_t(g)] = true;
+                        // Columns were closed where the group started.
+                        k = TColunasSub();
+                        k.X = x;
                         QuebrarPagina();
                         r = lInicioGrupo[size_t(g)];
                         lNivelForcado = g;
@@ -1596,6 +1967,8 @@ private:
                 continue;
             ++r;
         }
+        if (lColunas)
+            FecharColunas(*lSub, k);
         FRepeticoes.resize(lRepeticoesAntes);
         if (TRelBanda *b = lCorpo.Banda(TRelTipoBanda::Sumario)) {
             if (pPrincipal)
@@ -1625,7 +1998,19 @@ private:
     std::vector<std::shared_ptr<TRelPaginaGerada>> FPendentes;
     std::vector<int> FPontos;  // open keep-together checkpoints: pages wait for them
     std::vector<TRepeticao> FRepeticoes;
+    std::vector<TRelItem *> FRegioes;
+    std::unordered_set<const TRelBanda *> FBandasComRegioes;
+    const TSecaoExec *FSecao = nullptr;
     int FNumeroPagina = 0;
+    // Page-number sets: the set under way, how many were opened, the page's number in its set.
+    int FConjunto = 0;
+    int FConjuntos = 1;
+    int FNumeroNoConjunto = 0;
+    bool FReiniciar = false;  // the next page opens a new set
+    bool FConteudoNaPagina = false;
+    bool FTituloNaPagina = false;
+    bool FPaginaAposSecao = false;
+    size_t FExportadasNaPagina = 0;
     double FY = 0;
     double FTopoCorpo = 0;
     double FTopoColunas = 0;

@@ -20,6 +20,7 @@ std::unique_ptr<TRelItem> TRelItem::Criar(const QString &pTipo)
         {"codigo-barras", [] { return std::unique_ptr<TRelItem>(new TRelCodigoBarras); }},
         {"qrcode", [] { return std::unique_ptr<TRelItem>(new TRelQRCode); }},
         {"subrelatorio", [] { return std::unique_ptr<TRelItem>(new TRelSubRelatorio); }},
+        {"regiao", [] { return std::unique_ptr<TRelItem>(new TRelRegiao); }},
     };
     for (const TFabrica &f : kFabricas)
         if (pTipo == QLatin1String(f.Tipo))
@@ -43,6 +44,7 @@ void TRelItem::Propriedades(TRelVisitante &pVisitante)
     pVisitante.Real("largura", FLargura, 0);
     pVisitante.Real("altura", FAltura, 0);
     pVisitante.Logico("visivel", FVisivel, true);
+    pVisitante.Texto("regiao", FRegiao);
 }
 
 void TRelItemDados::Propriedades(TRelVisitante &pVisitante)

@@ -35,11 +35,16 @@ public:
     double Largura() const { return FLargura; }
     double Altura() const { return FAltura; }
     void SetPosicao(double pX, double pY, double pLargura, double pAltura);
+    void SetX(double pValue) { FX = pValue; }
+    void SetY(double pValue) { FY = pValue; }
     QRectF Retangulo() const { return QRectF(FX, FY, FLargura, FAltura); }
     bool Visivel() const { return FVisivel; }
     void SetVisivel(bool pValue) { FVisivel = pValue; }
     TRelBanda *Banda() const { return FBanda; }
     void SetBanda(TRelBanda *pBanda) { FBanda = pBanda; }
+    // The region of the band the item belongs to, by name; empty for none.
+    QString Regiao() const { return FRegiao; }
+    void SetRegiao(const QString &pValue) { FRegiao = pValue; }
 
     virtual void Propriedades(TRelVisitante &pVisitante);
 
@@ -57,7 +62,18 @@ private:
     double FLargura = 0;
     double FAltura = 0;
     bool FVisivel = true;
+    QString FRegiao;
     TRelBanda *FBanda = nullptr;
+};
+
+// A named part of a band whose items a handler shows, hides or moves as one.
+// Its items keep their band positions in the layout and follow the region by
+// as much as it moved from its own; a hidden region hides them all (and the
+// regions inside it). What a handler does lasts for the band print under way:
+// the next print of the band starts from the layout again.
+class TRelRegiao : public TRelItem {
+public:
+    const char *Tipo() const override { return "regiao"; }
 };
 
 // An item whose content is a text, a field or an expression (the first of

@@ -1,6 +1,7 @@
 #include "reports/TRelLayout.h"
 
 #include <QSet>
+#include <algorithm>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -61,6 +62,39 @@ QString Citar(const QString &pTexto)
     }
     r += QLatin1Char('"');
     return r;
+}
+
+// What each layout version added: an older file may not use it, and a layout is
+// written in the oldest version that holds everything it uses.
+struct TNovidade {
+    const char *Elemento;     // nullptr: on any element
+    const char *Propriedade;  // nullptr: the element itself
+    int Versao;
+};
+constexpr TNovidade kNovidades[] = {
+    {"regiao", nullptr, 2},
+    {nullptr, "regiao", 2},
+    {"codigo-barras", "rotacao", 2},
+    {"grupo", "reinicia-paginas", 2},
+    {"subrelatorio", "secao", 2},
+    {"subrelatorio", "reinicia-paginas", 2},
+    {"subrelatorio", "colunas", 2},
+    {"subrelatorio", "largura-coluna", 2},
+    {"subrelatorio", "espaco-colunas", 2},
+    {"subrelatorio", "ordem-colunas", 2},
+};
+
+// The version a property (empty: the element word itself) needs; 1 when it always was.
+int VersaoDe(const QString &pElemento, const QString &pPropriedade)
+{
+    for (const TNovidade &n : kNovidades) {
+        if (n.Elemento && pElemento != QLatin1String(n.Elemento))
+            continue;
+        if (pPropriedade.isEmpty() ? n.Propriedade != nullptr : (!n.Propriedade || pPropriedade != QLatin1String(n.Propriedade)))
+            continue;
+        return n.Versao;
+    }
+    return 1;
 }
 
 // ---- Lines --------------------------------------------------------------------
@@ -306,9 +340,19 @@ public:
     // Every property of the line was taken by the element.
     void Verificar() const
     {
-        for (const auto &p : FLinha.Propriedades)
-            if (!FUsados.contains(p.first))
-                Falhar(FLinha.Numero, QStringLiteral("propriedade \"%1\" desconhecida em %2").arg(p.first, FLinha.Palavra));
+        for (const auto &p : FLinha.Propriedades) {
+            if (FUsados.contains(p.first))
+                continue;
+            QString lNome;
+            for (const auto &q : FLinha.Propriedades)
+                if (q.first == QLatin1String("nome") && !q.second.Texto.isEmpty())
+                    lNome = QStringLiteral(" (item \"%1\")").arg(q.second.Texto);
+            QString lOnde;
+            if (p.first == QLatin1String("secao"))
+                lOnde = QStringLiteral("; seção só existe num subrelatorio");
+            Falhar(FLinha.Numero,
+                   QStringLiteral("propriedade \"%1\" desconhecida em %2%3%4").arg(p.first, FLinha.Palavra, lNome, lOnde));
+        }
     }
 
 private:
@@ -358,7 +402,7 @@ QString ValorDe(const TLinha &pLinha, const char *pNome)
 
 class TLeitorLayout {
 public:
-    explicit TLeitorLayout(const QString &pTexto) : FLinhas(pTexto) {}
+    TLeitorLayout(const QString &pTexto, int pVersao) : FLinhas(pTexto), FVersao(pVersao) {}
 
     void LerRelatorio(TRelatorio &pRelatorio)
     {
@@ -397,7 +441,7 @@ public:
                 Aplicar(l, pRelatorio.ExportacaoCampos());
                 if (l.AbreBloco)
                     LerExportacao(pRelatorio.ExportacaoCampos());
-            } else if (!LerElementoDoCorpo(l, pRelatorio.Corpo(), true)) {
+            } else if (!LerElementoDoCorpo(l, pRelatorio.Corpo(), nullptr)) {
                 Falhar(l.Numero, QStringLiteral("elemento \"%1\" desconhecido no relatório").arg(l.Palavra));
             }
         }
@@ -407,7 +451,26 @@ public:
 private:
     int FSubrelatorios = 0;  // sub-reports open around the line being read
 
-    bool Proxima(TLinha &l) { return FLinhas.Proxima(l); }
+    bool Proxima(TLinha &l)
+    {
+        if (!FLinhas.Proxima(l))
+            return false;
+        if (FVersao < TRelLayout::kVersao && !l.FechaBloco()) {
+            const auto lExigir = [&](const QString &pPropriedade) {
+                const int v = VersaoDe(l.Palavra, pPropriedade);
+                if (v > FVersao)
+                    Falhar(l.Numero, QStringLiteral("%1 é da versão %2 do layout, e o arquivo declara a versão %3")
+                                         .arg(pPropriedade.isEmpty() ? QStringLiteral("o elemento \"%1\"").arg(l.Palavra)
+                                                                     : QStringLiteral("a propriedade \"%1\"").arg(pPropriedade))
+                                         .arg(v)
+                                         .arg(FVersao));
+            };
+            lExigir(QString());
+            for (const auto &p : l.Propriedades)
+                lExigir(p.first);
+        }
+        return true;
+    }
 
     static void SemBloco(const TLinha &l)
     {
@@ -416,7 +479,7 @@ private:
     }
 
     // Variables, groups and bands: what a report and a sub-report share.
-    bool LerElementoDoCorpo(const TLinha &l, TRelCorpo &pCorpo, bool pPrincipal)
+    bool LerElementoDoCorpo(const TLinha &l, TRelCorpo &pCorpo, const TRelSubRelatorio *pSub)
     {
         if (l.Palavra == QLatin1String("variavel")) {
             SemBloco(l);
@@ -439,9 +502,13 @@ private:
             const auto t = TRelTipoBanda(lTipo);
             if (t == TRelTipoBanda::CabecalhoGrupo || t == TRelTipoBanda::RodapeGrupo)
                 Falhar(l.Numero, QStringLiteral("bandas de grupo ficam dentro do grupo"));
-            if (!pPrincipal && t != TRelTipoBanda::Titulo && t != TRelTipoBanda::CabecalhoPagina &&
-                t != TRelTipoBanda::Detalhe && t != TRelTipoBanda::Sumario)
-                Falhar(l.Numero, QStringLiteral("um subrelatório não tem banda %1").arg(ValorDe(l, "tipo")));
+            if (pSub && t != TRelTipoBanda::Titulo && t != TRelTipoBanda::CabecalhoPagina &&
+                t != TRelTipoBanda::Detalhe && t != TRelTipoBanda::Sumario &&
+                !(t == TRelTipoBanda::RodapePagina && pSub->Secao()))
+                Falhar(l.Numero, QStringLiteral("um subrelatório não tem banda %1%2")
+                                     .arg(ValorDe(l, "tipo"), t == TRelTipoBanda::RodapePagina
+                                                                  ? QStringLiteral(" (só uma seção tem)")
+                                                                  : QString()));
             if (pCorpo.Banda(t))
                 Falhar(l.Numero, QStringLiteral("banda %1 repetida").arg(ValorDe(l, "tipo")));
             TRelBanda &lBanda = pCorpo.CriarBanda(t);
@@ -481,14 +548,28 @@ private:
     void LerBanda(TRelBanda &pBanda)
     {
         TLinha l;
+        std::vector<int> lLinhasDosItens;
         while (Proxima(l)) {
-            if (l.FechaBloco())
+            if (l.FechaBloco()) {
+                TRelItem *lItem = nullptr;
+                const QString lProblema = pBanda.ProblemaDasRegioes(&lItem);
+                if (!lProblema.isEmpty()) {
+                    int lLinha = l.Numero;
+                    for (int i = 0; i < pBanda.QuantidadeItens(); ++i)
+                        if (pBanda.Item(i) == lItem)
+                            lLinha = lLinhasDosItens[size_t(i)];
+                    Falhar(lLinha, lProblema);
+                }
                 return;
+            }
             std::unique_ptr<TRelItem> lItem = TRelItem::Criar(l.Palavra);
             if (!lItem)
                 Falhar(l.Numero, QStringLiteral("elemento \"%1\" desconhecido numa banda").arg(l.Palavra));
             TRelItem *lNovo = pBanda.Adicionar(std::move(lItem));
+            lLinhasDosItens.push_back(l.Numero);
             Aplicar(l, *lNovo);
+            if (const QString lProblema = RelProblemaDoItem(*lNovo, pBanda.Tipo(), FSubrelatorios > 0); !lProblema.isEmpty())
+                Falhar(l.Numero, lProblema);
             if (auto *lSub = dynamic_cast<TRelSubRelatorio *>(lNovo)) {
                 if (l.AbreBloco) {
                     // Each level is read, laid out and freed by recursion: the depth is bounded
@@ -496,7 +577,7 @@ private:
                     if (++FSubrelatorios > TRelLayout::kMaxSubrelatoriosAninhados)
                         Falhar(l.Numero, QStringLiteral("subrelatórios aninhados em mais de %1 níveis")
                                              .arg(TRelLayout::kMaxSubrelatoriosAninhados));
-                    LerCorpo(lSub->Corpo());
+                    LerCorpo(*lSub);
                     --FSubrelatorios;
                 }
             } else {
@@ -506,13 +587,13 @@ private:
         Falhar(FLinhas.NumeroAtual(), QStringLiteral("falta o \"}\" de uma banda"));
     }
 
-    void LerCorpo(TRelCorpo &pCorpo)
+    void LerCorpo(TRelSubRelatorio &pSub)
     {
         TLinha l;
         while (Proxima(l)) {
             if (l.FechaBloco())
                 return;
-            if (!LerElementoDoCorpo(l, pCorpo, false))
+            if (!LerElementoDoCorpo(l, pSub.Corpo(), &pSub))
                 Falhar(l.Numero, QStringLiteral("elemento \"%1\" desconhecido num subrelatório").arg(l.Palavra));
         }
         Falhar(FLinhas.NumeroAtual(), QStringLiteral("falta o \"}\" de um subrelatório"));
@@ -541,6 +622,7 @@ private:
     }
 
     TLeitorLinhas FLinhas;
+    int FVersao;
 };
 
 // ---- Writing ------------------------------------------------------------------
@@ -610,7 +692,7 @@ public:
     QString Escrever(const TRelatorio &r)
     {
         auto &lRelatorio = const_cast<TRelatorio &>(r);
-        FSaida = kAssinatura + QStringLiteral(" %1\n").arg(TRelLayout::kVersao);
+        FSaida.clear();
         Linha(0, "relatorio", lRelatorio, true);
         const QString lPagina = Props(lRelatorio.Pagina());
         if (!lPagina.isEmpty())
@@ -628,7 +710,7 @@ public:
             Fechar(1);
         }
         Fechar(0);
-        return FSaida;
+        return kAssinatura + QStringLiteral(" %1\n").arg(FVersao) + FSaida;
     }
 
 private:
@@ -647,8 +729,11 @@ private:
         v.FSempre = pSempre;
         pElemento.Propriedades(v);
         QString l = QString(pNivel * 2, QLatin1Char(' ')) + QLatin1String(pPalavra);
-        for (const QString &t : v.FTokens)
+        FVersao = std::max(FVersao, VersaoDe(QLatin1String(pPalavra), QString()));
+        for (const QString &t : v.FTokens) {
             l += QLatin1Char(' ') + t;
+            FVersao = std::max(FVersao, VersaoDe(QLatin1String(pPalavra), t.section(QLatin1Char('='), 0, 0)));
+        }
         QStringList lCorpos;
         for (const auto &[lNome, lTexto] : v.FBlocos) {
             const QStringList lLinhas = lTexto.split(QLatin1Char('\n'));
@@ -708,6 +793,7 @@ private:
     }
 
     QString FSaida;
+    int FVersao = 1;
 };
 
 // Layouts of the report tool the program used to run on are binary or Delphi
@@ -744,7 +830,7 @@ void TRelLayout::Ler(const QByteArray &pTexto, TRelatorio &pRelatorio)
                                                  "até a versão %2: atualize o programa.")
                                       .arg(lVersao)
                                       .arg(kVersao));
-    TLeitorLayout lLeitor(lConteudo);
+    TLeitorLayout lLeitor(lConteudo, lVersao);
     lLeitor.LerRelatorio(pRelatorio);
 }
 

@@ -31,9 +31,15 @@ class TRelatorio;
 // stand (SQL, Base64 pictures). Blank lines and lines starting with # are
 // ignored. Properties at their default value are not written, and elements
 // are written in one order, so saving a loaded layout gives the same bytes.
+//
+// Version 2 added page numbers that restart per group (reinicia-paginas),
+// regions (regiao), rotated barcodes (rotacao), section sub-reports (secao)
+// and columns in sub-reports. A layout is written in the oldest version that
+// holds what it uses, so one without them stays a version 1 file, and a
+// version 1 file that uses them is refused.
 class TRelLayout {
 public:
-    static constexpr int kVersao = 1;
+    static constexpr int kVersao = 2;
     // Sub-reports inside sub-reports, at most this deep; a deeper layout is refused.
     static constexpr int kMaxSubrelatoriosAninhados = 32;
 

@@ -80,7 +80,7 @@ void TRelPintor::Pintar(QPainter &pPainter, const TRelDocumento &pDocumento, con
         case TRelComando::Texto: {
             pPainter.setPen(QColor::fromRgba(c.Cor));
             const QPointF lOrigem = px(pDocumento.OrigemFinal(pPagina, c));
-            const QString lTexto = pDocumento.TextoFinal(c);
+            const QString lTexto = pDocumento.TextoFinal(pPagina, c);
             if (c.Recortar) {
                 pPainter.save();
                 // Only the sides: a line taller than its box keeps its descenders.

@@ -137,7 +137,7 @@ QString TRelSaidaHTML::Html(const TRelDocumento &pDocumento)
                 if (c.Recortar)
                     lEstilo += QStringLiteral("max-width:%1mm;overflow:hidden;").arg(Num(r.right() - o.x()));
                 lTextos += QStringLiteral("<span style=\"%1\">%2</span>\n")
-                               .arg(lEstilo, pDocumento.TextoFinal(c).toHtmlEscaped());
+                               .arg(lEstilo, pDocumento.TextoFinal(*lPagina, c).toHtmlEscaped());
                 break;
             }
             }

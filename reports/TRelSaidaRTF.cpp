@@ -181,7 +181,7 @@ QByteArray TRelSaidaRTF::Rtf(const TRelDocumento &pDocumento)
             case TRelComando::Texto: {
                 const QFont &f = lPagina->Fontes[size_t(c.Fonte)];
                 const QPointF o = pDocumento.OrigemFinal(*lPagina, c);
-                const QString lTexto = pDocumento.TextoFinal(c);
+                const QString lTexto = pDocumento.TextoFinal(*lPagina, c);
                 const double lTopo = o.y() - TRelMedidas::Ascendente(f);
                 const double lLargura = std::max(c.Ret.right() - o.x(), TRelMedidas::Largura(f, lTexto)) + 1;
                 lCorpo += "{\\pard\\plain\\pvpg\\phpg\\posx" + QByteArray::number(Twips(o.x())) + "\\posy" +

@@ -54,7 +54,7 @@ QString TRelSaidaTexto::TextoPaginas(const TRelDocumento &pDocumento)
         for (const TRelComando &c : lPagina->Comandos) {
             if (c.Tipo != TRelComando::Texto)
                 continue;
-            const QString lTexto = pDocumento.TextoFinal(c);
+            const QString lTexto = pDocumento.TextoFinal(*lPagina, c);
             const QPointF o = pDocumento.OrigemFinal(*lPagina, c);
             const int lLinha = lLinhaDe(o.y());
             int lColuna = std::max(0, int(std::lround(o.x() / kColuna)));

@@ -163,7 +163,7 @@ void Grade(const TRelDocumento &pDocumento, TPlanilha &pPlanilha)
             const int k = Indice(lColunas, c.Ret.left(), kToleranciaColuna);
             const qint64 lChave = (qint64(l) << 20) | k;
             QString &lTexto = lCelulas[lChave];
-            lTexto += (lTexto.isEmpty() ? QString() : QStringLiteral(" ")) + pDocumento.TextoFinal(c);
+            lTexto += (lTexto.isEmpty() ? QString() : QStringLiteral(" ")) + pDocumento.TextoFinal(*lPagina, c);
             if (!lOrigem.contains(lChave))
                 lOrigem.insert(lChave, &c);
         }

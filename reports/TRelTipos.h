@@ -14,6 +14,10 @@ enum class TRelAlinhamentoVertical : quint8 { Topo, Centro, Base };
 inline constexpr const char *kRelAlinhamentos[] = {"esquerda", "direita", "centro", "justificado"};
 inline constexpr const char *kRelAlinhamentosVerticais[] = {"topo", "centro", "base"};
 
+// Multi-column pages and sub-reports: across the row first (labels, badges) or down the column first.
+enum class TRelOrdemColunas : quint8 { Atravessar, Descer };
+inline constexpr const char *kRelOrdensColunas[] = {"atravessar", "descer"};
+
 // A text item's font as the layout states it.
 struct TRelFonte {
     QString Nome = QStringLiteral("Arial");

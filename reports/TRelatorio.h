@@ -18,9 +18,6 @@ class TRelVisitante;
 
 enum class TRelOrientacao : quint8 { Retrato, Paisagem };
 inline constexpr const char *kRelOrientacoes[] = {"retrato", "paisagem"};
-// Multi-column pages: across the row first (labels, badges) or down the column first.
-enum class TRelOrdemColunas : quint8 { Atravessar, Descer };
-inline constexpr const char *kRelOrdensColunas[] = {"atravessar", "descer"};
 
 // The sheet: a named paper or a size of its own, margins and columns.
 class TRelPagina {

@@ -12,6 +12,9 @@
 
 #include "EntrarNoLogin.h"
 #include "Exception.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
 #include "JanelaPrincipal.h"
 #include "Menus.h"
 #include "NovaPasta.h"
@@ -19,6 +22,21 @@
 #include "TextoDialogo.h"
 #include "ZelnarPrograma.h"
 #include "principal/forms/if_Main.h"
+
+// One statement on the program's database, committed; blobs bound by name.
+inline void GravarNaBase(const QString &pSQL, const QList<QPair<QString, QByteArray>> &pBlobs = {})
+{
+    TAbsTransaction t(TBaseDadosPadrao::BD());
+    t.StartTransaction();
+    {
+        TAbsQuery q(&t);
+        q.SQL().SetText(pSQL);
+        for (const auto &[lNome, lValor] : pBlobs)
+            q.ParamByName(lNome).SetAsBlob(lValor);
+        q.ExecSQL();
+    }
+    t.Commit();
+}
 
 // Clicks the main window's menu rows in order, as the operator would; each row
 // must exist and be enabled. The last screen opened is the active one.
@@ -60,6 +78,21 @@ inline TMenuItem *CaminhoNoMenu(TMainMenu *pMenu, const QStringList &pCaptions)
 inline bool Esperar(const std::function<bool()> &pFeito)
 {
     return Aguardar(pFeito, 60000);
+}
+
+// A row the window adds once shown (the dynamic reports' rows), waited for and clicked; the
+// screen it opened is then the active one.
+inline testing::AssertionResult AbrirCaminhoNoMenu(TfMain *pMain, const QStringList &pCaptions)
+{
+    Esperar([&] { return CaminhoNoMenu(pMain->getMainMenu(), pCaptions) != nullptr; });
+    TMenuItem *e = CaminhoNoMenu(pMain->getMainMenu(), pCaptions);
+    if (!e)
+        return testing::AssertionFailure() << "no menu row " << pCaptions.join(QStringLiteral(" > ")).toStdString();
+    if (!e->Enabled())
+        return testing::AssertionFailure() << "menu row " << pCaptions.join(QStringLiteral(" > ")).toStdString() << " disabled";
+    e->Action()->trigger();
+    QApplication::processEvents();
+    return testing::AssertionSuccess();
 }
 
 // A question answered "Sim" by the keyboard, its text kept in pTextos; a window without one (a

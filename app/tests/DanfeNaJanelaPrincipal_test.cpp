@@ -17,6 +17,7 @@
 #include "TOtr_NotaFiscalNFEXML.h"
 #include "ZelnarPrograma.h"
 #include "danfe/TDMRel_NotaFiscalEletronicaDanfeXML.h"
+#include "danfe/TDOZuNFeDANFERelatorio.h"
 #include "danfe/TDanfeNFe.h"
 #include "principal/forms/if_Main.h"
 #include "relatorio/forms/ifRel_Visualizador.h"
@@ -49,7 +50,10 @@ TEST(DanfeNaJanelaPrincipal, VisualizadorComONumeroAoLadoDeOutraTelaEPdf)
 {
     QTemporaryDir lPasta;
     const QString lPrograma = NovaPasta(lPasta);
-    const QByteArray lXml = NFeAssinadaTeste::Amostra(3, [](TNFe &N) { N.Total.ICMSTot.vNF = Currency(1234.56); });
+    const QByteArray lXml = NFeAssinadaTeste::Amostra(3, [](TNFe &N) {
+        N.Total.ICMSTot.vNF = Currency(1234.56);
+        N.Det[0].Prod.cEAN = QStringLiteral("7891234567895");
+    });
     const QString lChave = NFeAssinadaTeste::Chave(lXml);
     {
         RespostasDialogos lLogin({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"), true)});
@@ -67,7 +71,8 @@ TEST(DanfeNaJanelaPrincipal, VisualizadorComONumeroAoLadoDeOutraTelaEPdf)
                   0);
         testing::internal::GetCapturedStdout();
     }
-    QString lTitulo, lPdf;
+    QString lTitulo, lPdf, lPdfGtin, lTexto;
+    QStringList lBarras;
     bool lAoLado = false, lPaginas = false;
     RespostasDialogos lLogin({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"))});
     FecharJanelaPrincipal lFechar([&](QWidget *w) {
@@ -95,16 +100,32 @@ TEST(DanfeNaJanelaPrincipal, VisualizadorComONumeroAoLadoDeOutraTelaEPdf)
         QApplication::processEvents();
         lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_Danfe_Visualizador.png"));
         lPdf = m.GerarPDF();
+        lTexto = PdfParaTexto(lPdf);
+        lBarras = Barras(lPdf, lPasta.filePath(QStringLiteral("danfe")));
+        QFile::remove(lPdf);
+
+        // The renderer's option reaches the preview: the GTIN in the code column.
+        m.Danfe().ImprimeCodigoEan = true;
+        m.Gerar(QStringLiteral("."), true);
+        QApplication::processEvents();
+        auto *g2 = dynamic_cast<TfRel_Visualizador *>(lMain->TelaAtiva());
+        ASSERT_NE(g2, nullptr);
+        EXPECT_NE(g2, v) << "a second preview of its own";
+        Esperar([&] { return g2->FCanClose; });
+        QApplication::processEvents();
+        lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_Danfe_Visualizador_GTIN.png"));
+        lPdfGtin = m.GerarPDF();
     });
     EXPECT_EQ(ZelnarPrograma::Executar(lPrograma), 0);
     // The viewer puts its own "Relatório: " before every title and numbers its previews.
     EXPECT_EQ(lTitulo, QStringLiteral("Relatório: Danfe: Nro 4242 #1"));
     EXPECT_TRUE(lAoLado);
     EXPECT_TRUE(lPaginas);
-    ASSERT_TRUE(QFile::exists(lPdf));
-    const QString lTexto = PdfParaTexto(lPdf);
     EXPECT_TRUE(lTexto.contains(TDanfeNFe::ChaveFormatada(lChave)));
     EXPECT_TRUE(lTexto.contains(QStringLiteral("1.234,56")));
-    EXPECT_TRUE(Barras(lPdf, lPasta.filePath(QStringLiteral("danfe"))).contains(QStringLiteral("CODE-128:") + lChave));
-    QFile::remove(lPdf);
+    EXPECT_TRUE(lBarras.contains(QStringLiteral("CODE-128:") + lChave));
+    EXPECT_FALSE(lTexto.contains(QStringLiteral("7891234567895")));
+    ASSERT_TRUE(QFile::exists(lPdfGtin));
+    EXPECT_TRUE(PdfParaTexto(lPdfGtin).contains(QStringLiteral("7891234567895")));
+    QFile::remove(lPdfGtin);
 }

@@ -138,12 +138,7 @@ TEST(GeradorRelatorios, DesenhaLigaAoCatalogoEExecutaPeloMenuAteOPdf)
         lListado = lLigado != 0 && x->ItemAtual() == lLigado;
         lMain->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_TfRel_VisualizadorDinamico_principal.png"));
 
-        const QStringList lCaminho{QStringLiteral("Relatórios"), QStringLiteral("Vendas"), QStringLiteral("Vendas do mês")};
-        Esperar([&] { return CaminhoNoMenu(lMain->getMainMenu(), lCaminho) != nullptr; });
-        TMenuItem *e = CaminhoNoMenu(lMain->getMainMenu(), lCaminho);
-        ASSERT_NE(e, nullptr);
-        e->Action()->trigger();
-        QApplication::processEvents();
+        ASSERT_TRUE(AbrirCaminhoNoMenu(lMain, {QStringLiteral("Relatórios"), QStringLiteral("Vendas"), QStringLiteral("Vendas do mês")}));
         auto *f = dynamic_cast<TfRel_FiltroDinamico *>(lMain->TelaAtiva());
         ASSERT_NE(f, nullptr);
         f->findChild<QLineEdit *>(QStringLiteral("MskEd_DataIni70"))->setText(QStringLiteral("01/03/2026"));

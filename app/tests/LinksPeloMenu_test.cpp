@@ -62,6 +62,6 @@ TEST(LinksPeloMenu, DuplicarEFecharTodasPeloIconeDaTela)
     EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lDepoisDeDuplicar, (QStringList{"Cadastro de Unidade", "Cadastro de Cliente", "Cadastro de Cliente #c1"}));
     EXPECT_EQ(lEntradas, (QStringList{"Fechar todas", "Fechar todas à direita", "Fechar todas à esquerda", "Editar",
-                                      "Salvar", "Informações sobre a tela"}));
+                                      "Salvar", "Imprimir", "Informações sobre a tela"}));
     EXPECT_EQ(lDepoisDeFechar, QStringList{"Cadastro de Cliente"});
 }

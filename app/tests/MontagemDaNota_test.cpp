@@ -18,7 +18,7 @@ TMontagemDaNota MontarNota(qint32 pNota, const QString &pPastaPdf)
         d->Montar();
         NotaFiscal &n = d->DoZuNFE()->NotasFiscais().Items(0);
         r.XmlAssinado = n.XMLAssinado();
-        d->Danfe()->PastaPDF = pPastaPdf;
+        d->Danfe()->SetPathPDF(pPastaPdf);
         d->Danfe()->ImprimirDANFEPDF(&n.NFe());
         r.Pdf = d->Danfe()->ArquivoPDF;
     } catch (const std::exception &e) {

@@ -66,7 +66,9 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              QStringLiteral("TfOtr_CadastroProdutoListaDesejo"),
                              QStringLiteral("TFOtr_cadProdListaDesejoList"), QStringLiteral("TfOtr_OrcamentoToVendaAcoes"),
                              // The justification an order's cancellation at the point of sale asks for.
-                             QStringLiteral("TfCad_PDVJustificativaCancelamento")};
+                             QStringLiteral("TfCad_PDVJustificativaCancelamento"),
+                             // The boleto instruction list the alert centre opens by name.
+                             QStringLiteral("TfSel_ContaBoletoInstrucao")};
 
 bool Nomeia(const QStringList &pLista, const QString &pNome)
 {

@@ -33,20 +33,6 @@ void TeclaNoFoco(QWidget *pJanela, Qt::Key pTecla)
     QTest::keyClick(pJanela->focusWidget() ? pJanela->focusWidget() : pJanela, pTecla);
 }
 
-void Gravar(const QString &pSQL, const QList<QPair<QString, QByteArray>> &pBlobs = {})
-{
-    TAbsTransaction t(TBaseDadosPadrao::BD());
-    t.StartTransaction();
-    {
-        TAbsQuery q(&t);
-        q.SQL().SetText(pSQL);
-        for (const auto &[lNome, lValor] : pBlobs)
-            q.ParamByName(lNome).SetAsBlob(lValor);
-        q.ExecSQL();
-    }
-    t.Commit();
-}
-
 } // namespace
 
 TEST(StatusServicoPeloMenu, EmpresaPeloF5ERespostaNoMemo)
@@ -68,12 +54,12 @@ TEST(StatusServicoPeloMenu, EmpresaPeloF5ERespostaNoMemo)
     QString lCaption, lEmpresa, lMemo;
     const int lSaida = lOperador.Executar({}, {1280, 800}, [&](TfMain *lMain) {
         // Company 1 in São Paulo, homologation, layout 4.00, with its e-CNPJ registered.
-        Gravar(QStringLiteral("insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF, SIGLA_UF) "
+        GravarNaBase(QStringLiteral("insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF, SIGLA_UF) "
                               "values (99001, 3550308, 'SAO PAULO', 'SP', 'SP')"));
-        Gravar(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, FK_UF_MUNICIPIO_IBGE) "
+        GravarNaBase(QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, FK_UF_MUNICIPIO_IBGE) "
                               "values (99001, 1, 0, 99001)"));
-        Gravar(QStringLiteral("update PARAMETROS_IMPRESSO set NFE_AMBIENTE = 1, NFE_VERSAO = 3 where FK_EMPRESA = 1"));
-        Gravar(QStringLiteral("insert into CADASTRO_CERT_DIGITAL (ID, FK_EMPRESA, TIPO, MODELO, PATH, PASSWORD, "
+        GravarNaBase(QStringLiteral("update PARAMETROS_IMPRESSO set NFE_AMBIENTE = 1, NFE_VERSAO = 3 where FK_EMPRESA = 1"));
+        GravarNaBase(QStringLiteral("insert into CADASTRO_CERT_DIGITAL (ID, FK_EMPRESA, TIPO, MODELO, PATH, PASSWORD, "
                               "CERTIFICADO_BLOB) values (99001, 1, 1, 1, 'empresa.pfx', '%1', :PFX)")
                    .arg(TSysCfgSegredo::Proteger(TTestCertificates::Padrao().ClienteSenha())),
                {{QStringLiteral("PFX"), TTestCertificates::Padrao().ClienteRsaPfx()}});

@@ -2,6 +2,7 @@
 // it. It sits beside the bank classes so the facade knows none of them.
 #include "boleto/TDOZuBanco.h"
 #include "boleto/bancos/DEZOzAradeDiduv.h"
+#include "boleto/bancos/DOZuBancoAilos.h"
 #include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
 #include "boleto/bancos/DOZuBancoAmazonia.h"
 #include "boleto/bancos/DOZuBancoBRB.h"
@@ -11,8 +12,11 @@
 #include "boleto/bancos/DOZuBancoBradesco.h"
 #include "boleto/bancos/DOZuBancoBradescoSICOOB.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
+#include "boleto/bancos/DOZuBancoBrasilSICOOB.h"
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
+#include "boleto/bancos/DOZuBancoCresolSCRS.h"
+#include "boleto/bancos/DOZuBancoDaycoval.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoItau.h"
@@ -25,6 +29,9 @@
 #include "boleto/bancos/DOZuBancoSofisa.h"
 #include "boleto/bancos/DOZuBancoSofisaItau.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
+#include "boleto/bancos/DOZuBancoUnicredES.h"
+#include "boleto/bancos/DOZuBancoUnicredRS.h"
+#include "boleto/bancos/DOZuBancoUniprime.h"
 #include "boleto/bancos/DOZuBanrisul.h"
 #include "boleto/bancos/DOZuCaixaEconomicaSICOB.h"
 
@@ -60,18 +67,18 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBradescoSICOOB,          "TDOZuBancoBradescoSICOOB",        237,  2, "Bradesco", 756, Criar<TDOZuBancoBradescoSICOOB>},
     {cobBancoSafra,              "DEZOzAradeDiduv",                 422,  7, "Banco Safra", 0, Criar<DEZOzAradeDiduv>},
     {cobSafraBradesco,           "DEZOzAradeDiduvBradesco",         237,  2, "Banco Safra", 422, Criar<DEZOzAradeDiduvBradesco>},
-    {cobBancoCECRED,             "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
+    {cobBancoCECRED,             "TDOZuBancoAilos",                  85,  0, "AILOS", 0, Criar<TDOZuBancoAilos>},
     {cobBancoDaAmazonia,         "TDOZuBancoAmazonia",                3,  5, "Banco da Amazônia", 0, Criar<TDOZuBancoAmazonia>},
-    {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, nullptr},
-    {cobUniprime,                "TDOZuBancoUniprime",               99, 10, "Uniprime", 0, nullptr},
-    {cobUnicredRS,               "TDOZuBancoUnicredRS",              91,  4, "UNICRED", 0, nullptr},
+    {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, Criar<TDOZuBancoBrasilSICOOB>},
+    {cobUniprime,                "TDOZuBancoUniprime",               99, 10, "Uniprime", 0, Criar<TDOZuBancoUniprime>},
+    {cobUnicredRS,               "TDOZuBancoUnicredRS",              91,  4, "UNICRED", 0, Criar<TDOZuBancoUnicredRS>},
     {cobBanese,                  "TDOZuBancoBanese",                 47,  7, "Banese", 0, nullptr},
     {cobCrediSIS,                "TDOZuBancoCredisis",               97,  3, "CrediSIS", 0, nullptr},
-    {cobUnicredES,               "TDOZuBancoUnicredES",             136,  8, "UNICRED DO BRASIL", 0, nullptr},
-    {cobBancoCresolSCRS,         "TDOZuBancoCresolSCRS",            237,  2, "Bradesco", 133, nullptr},
+    {cobUnicredES,               "TDOZuBancoUnicredES",             136,  8, "UNICRED DO BRASIL", 0, Criar<TDOZuBancoUnicredES>},
+    {cobBancoCresolSCRS,         "TDOZuBancoCresolSCRS",            237,  2, "Bradesco", 133, Criar<TDOZuBancoCresolSCRS>},
     {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, nullptr},
     {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, nullptr},
-    {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, nullptr},
+    {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, Criar<TDOZuBancoDaycoval>},
     {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
     {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, nullptr},
     {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, nullptr},
@@ -100,7 +107,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoBocomBBM,           "TDOZuBancoBocomBBM",              237,  2, "BRADESCO", 107, Criar<TDOZuBancoBocomBBM>},
     {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, Criar<TDOZuBancoSicoob>},
     {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
-    {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, nullptr},
+    {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, Criar<TDOZuBancoAilos>},
     {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, nullptr},
     {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, nullptr},
     {cobBancoCredisan,           "TDOZuBancoCredisan",               89,  2, "CREDISANCED", 0, nullptr},

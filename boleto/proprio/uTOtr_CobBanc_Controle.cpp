@@ -156,6 +156,14 @@ QString TOtr_CobBanc_Controle::ImprimirDozu(bool pGerarPDF, qint32 pContaParcela
 {
     if (fTitulos.Count() == 0)
         return QString();
+    // Titles registered through a bank's web service print through its bridge, with the bank's
+    // own data; those of the file road through the component's file bridge.
+    const QString lCodigoWs = T_CBUtil::Formatar(fTitulos.GetItem(0).CodigoBanco(), 3, false, u'0');
+    if (fTitulos.GetItem(0).TipoGeracao() == CobBancTpGer_WebService && T_InterfaceWSFactory::TemInterface(lCodigoWs) &&
+        T_InterfaceWSFactory::Registrada()) {
+        const auto lWs = T_InterfaceWSFactory::GetInterface(lCodigoWs);
+        return lWs->Imprimir(*this, pGerarPDF, pContaParcelaID, pModal, pImpressora, pTitulo);
+    }
     // The banks the boleto component serves print through its own print forms; the bank
     // web-service bridge that serves the others is not here.
     const QString lCodigo = fTitulos.GetItem(0).CodigoBanco();
@@ -209,4 +217,55 @@ QString TOtr_CobBanc_Controle::getArquivo(const QString &pPasta, TExportarRel pF
 QString TOtr_CobBanc_Controle::SalvarArquivo()
 {
     return fTitulos.SalvarArquivo();
+}
+
+// --- the web-service road ---
+
+std::function<bool()> &TOtr_CobBanc_Controle::StatusInternet()
+{
+    static std::function<bool()> lStatus;
+    return lStatus;
+}
+
+bool TOtr_CobBanc_Controle::InternetDisponivel()
+{
+    return !StatusInternet() || StatusInternet()();
+}
+
+static bool ExecutarWs(TOtr_CobBanc_Controle &AControle, const QString &AVazia,
+                       const std::function<bool(TOtr_CobBanc_InterfaceWS &)> &AOperacao)
+{
+    if (!TOtr_CobBanc_Controle::InternetDisponivel())
+        throw Exception(QStringLiteral("Não foi possivel se conectar ao servidor! Sem acesso a internet!"));
+    if (AControle.Titulos().Count() == 0)
+        throw Exception(AVazia);
+    const QString lCodigo = T_CBUtil::Formatar(AControle.Titulos().GetItem(0).CodigoBanco(), 3, false, u'0');
+    const auto lInterface = T_InterfaceWSFactory::GetInterface(lCodigo);
+    return ComoValidacao([&] { return AOperacao(*lInterface); });
+}
+
+bool TOtr_CobBanc_Controle::EnviarRemessaWs()
+{
+    if (fTipoMovimento != CobBancTm_Remessa && fTipoMovimento != CobBancTm_RemessaTeste)
+        fTipoMovimento = CobBancTm_Remessa;
+    return ExecutarWs(*this, QStringLiteral("Não há títulos para gerar enviar remessa. A coleção de títulos está vazia"),
+                      [this](TOtr_CobBanc_InterfaceWS &i) { return i.Enviar(*this); });
+}
+
+bool TOtr_CobBanc_Controle::AlterarTituloWs()
+{
+    return ExecutarWs(*this, QStringLiteral("Não há títulos para consultar. A coleção de títulos está vazia"),
+                      [this](TOtr_CobBanc_InterfaceWS &i) { return i.AlterarTitulo(*this); });
+}
+
+bool TOtr_CobBanc_Controle::ConsultarTituloWs()
+{
+    return ExecutarWs(*this, QStringLiteral("Não há títulos para consultar. A coleção de títulos está vazia"),
+                      [this](TOtr_CobBanc_InterfaceWS &i) { return i.ConsultarTitulo(*this); });
+}
+
+bool TOtr_CobBanc_Controle::ConsultarTitulosWs(TDateTime pDataIni, TDateTime pDataFim)
+{
+    return ExecutarWs(*this, QStringLiteral("Não há títulos para consultar. A coleção de títulos está vazia"),
+                      [&](TOtr_CobBanc_InterfaceWS &i) { return i.ConsultarTitulos(*this, pDataIni, pDataFim); });
 }

@@ -16,6 +16,18 @@ public:
     // Reads the file named by NomeArquivo into Titulos.
     bool LerRetorno();
 
+    // The web-service road, through the interface of the first title's bank: registration
+    // of the unconfirmed titles, a change or write-off of the confirmed ones, their query,
+    // and a query by period that appends the titles found. The bank's refusals stay in the
+    // titles; a failure of the call is raised as TExceptionValidacao with its text.
+    bool EnviarRemessaWs();
+    bool AlterarTituloWs();
+    bool ConsultarTituloWs();
+    bool ConsultarTitulosWs(TDateTime pDataIni, TDateTime pDataFim);
+    // The program's internet flag (unset: connected); the bank calls are refused without it.
+    static std::function<bool()> &StatusInternet();
+    static bool InternetDisponivel();
+
     // The dynamic layout's printer (the boleto generation binds it): the titles, PDF or
     // paper, the instalment, modal, printer and window caption; its text is the file made.
     using TOnImpressaoDinamico = std::function<QString(TOtr_CobBanc_TiTuloList &pTitulos, bool pGerarPDF,

@@ -117,3 +117,27 @@ bool T_InterfaceWSFactory::PermiteConsultaPeriodo(const QString &pCodBanco)
 }
 bool T_InterfaceWSFactory::PermiteAlteracao(const QString &pCodBanco) { return Permite(pCodBanco, TPermissao::Alteracao); }
 bool T_InterfaceWSFactory::PermiteBaixa(const QString &pCodBanco) { return Permite(pCodBanco, TPermissao::Baixa); }
+
+namespace {
+T_InterfaceWSFactory::TFabrica &FabricaWS()
+{
+    static T_InterfaceWSFactory::TFabrica lFabrica;
+    return lFabrica;
+}
+}  // namespace
+
+bool T_InterfaceWSFactory::TemInterface(const QString &pCodBanco)
+{
+    return Permite(pCodBanco, TPermissao::Inclusao);
+}
+
+std::unique_ptr<TOtr_CobBanc_InterfaceWS> T_InterfaceWSFactory::GetInterface(const QString &pCodBanco)
+{
+    if (!TemInterface(pCodBanco) || !FabricaWS())
+        throw TExceptionValidacao(QStringLiteral("Banco não compatível com geração de boleto via Web Service."));
+    return FabricaWS()(pCodBanco);
+}
+
+void T_InterfaceWSFactory::Registrar(TFabrica pFabrica) { FabricaWS() = std::move(pFabrica); }
+
+bool T_InterfaceWSFactory::Registrada() { return bool(FabricaWS()); }

@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include <functional>
+
 #include "boleto/proprio/uTOtr_CobBanc_InterfaceArquivo.h"
+#include "boleto/proprio/uTOtr_CobBanc_InterfaceWS.h"
 
 // Chooses the file interface of a bank code. The codes are compared unchanged, in the order
 // of the own bank classes; only Inter (077) and Sofisa (637) go through the bank table, to
@@ -32,4 +35,15 @@ public:
     static bool PermiteConsultaPeriodo(const QString &pCodBanco);
     static bool PermiteAlteracao(const QString &pCodBanco);
     static bool PermiteBaixa(const QString &pCodBanco);
+
+    // A new interface the caller owns, for Banco do Brasil, the three Santander codes and
+    // Inter; any other bank raises TExceptionValidacao "Banco não compatível com geração de
+    // boleto via Web Service.". The classes sit above this layer: the billing folder
+    // registers their maker at start (without one every bank gets that refusal).
+    using TFabrica = std::function<std::unique_ptr<TOtr_CobBanc_InterfaceWS>(const QString &pCodBanco)>;
+    static std::unique_ptr<TOtr_CobBanc_InterfaceWS> GetInterface(const QString &pCodBanco);
+    static void Registrar(TFabrica pFabrica);
+    static bool Registrada();
+    // Whether the bank has a web-service class at all.
+    static bool TemInterface(const QString &pCodBanco);
 };

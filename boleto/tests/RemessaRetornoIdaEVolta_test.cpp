@@ -42,6 +42,12 @@ const TIdaEVolta kCasos[] = {
      {67, 73, 67}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
     {"sicoob_240", cobBancoSicoob, c240, "1", "01", TNumeroRetorno::Guardado, false,
      {40, 46, 40}, {78, 85, 74}, {86, 100, 82}, {63, 77, 59}},
+    {"cresol_scrs_400", cobBancoCresolSCRS, c400, "9", nullptr, TNumeroRetorno::Guardado, false,
+     {71, 81, 71}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
+    {"daycoval_400", cobDaycoval, c400, "121", nullptr, TNumeroRetorno::Guardado, false,
+     {63, 70, 65}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
+    {"unicred_rs_400", cobUnicredRS, c400, "9", nullptr, TNumeroRetorno::Guardado, false,
+     {193, 202, 71}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
 };
 
 QString NumeroEsperado(TDOZuBoleto &b, const TDOZuTitulo &t, TNumeroRetorno AComo)

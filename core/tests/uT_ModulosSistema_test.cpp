@@ -13,7 +13,7 @@ namespace {
 TEST(ModulosSistema, CatalogoCompletoEmOrdem)
 {
     const auto &lModulos = ModulosSistema();
-    ASSERT_EQ(lModulos.size(), 86u);
+    ASSERT_EQ(lModulos.size(), 87u);
     EXPECT_STREQ(lModulos.front().MODULO, "TfOtr_MinhaAgenda");
     EXPECT_STREQ(lModulos[1].MODULO, "ZELNARNFE.EXE");
     EXPECT_STREQ(lModulos[43].MODULO, "TfMov_NotaFiscal");  // entry 44
@@ -30,7 +30,9 @@ TEST(ModulosSistema, CatalogoCompletoEmOrdem)
     EXPECT_STREQ(lModulos[82].MODULO, "TfSel_CtaReceberGerarBoleto");
     // The invoice screen over the consumer documents.
     EXPECT_STREQ(lModulos[83].MODULO, "TfMov_NotaFiscalConsumidorMod65");
-    EXPECT_STREQ(lModulos.back().MODULO, "TfMov_NotaFiscalECFMod2D");
+    EXPECT_STREQ(lModulos[85].MODULO, "TfMov_NotaFiscalECFMod2D");
+    // The boleto instruction list, opened by name.
+    EXPECT_STREQ(lModulos.back().MODULO, "TfSel_ContaBoletoInstrucao");
     ASSERT_EQ(ModulosExcecoes().size(), 5);
     EXPECT_EQ(ModulosExcecoes().first(), "TfRel_Visualizador");
     EXPECT_EQ(ModulosExcecoes().last(), "TfOtr_SQLDML");

@@ -34,7 +34,7 @@ protected:
     std::unique_ptr<TDMRel_NotaFiscalEletronicaConsumidorDanfe> Layout()
     {
         auto m = std::make_unique<TDMRel_NotaFiscalEletronicaConsumidorDanfe>();
-        m->PastaPDF = FPasta.path();
+        m->SetPathPDF(FPasta.path());
         return m;
     }
     QTemporaryDir FPasta;

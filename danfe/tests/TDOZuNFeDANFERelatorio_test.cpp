@@ -8,6 +8,7 @@
 #include "DanfeTeste.h"
 #include "NFeWS_Ambiente.h"
 #include "danfe/TDOZuNFeDANFERelatorio.h"
+#include "danfe/TDanfeEvento.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(DanfeDoComponente, PDFEmArquivoEEmMemoria)
     NFeWS::TAmbiente a;
     QTemporaryDir lPasta;
     TDOZuNFeDANFERelatorio lDanfe(a.NFe.get());
-    lDanfe.PastaPDF = lPasta.path();
+    lDanfe.SetPathPDF(lPasta.path());
     a.NFe->SetDANFE(&lDanfe);
     NotaFiscal &n = a.Nova();
     n.ImprimirPDF();
@@ -66,6 +67,69 @@ TEST(DanfeDoComponente, PDFEmArquivoEEmMemoria)
     // Without a document and without a component there is nothing to print: said, not ignored.
     TDOZuNFeDANFERelatorio lSozinho;
     EXPECT_ANY_THROW(lSozinho.ImprimirDANFE(nullptr));
+}
+
+// The report's options reach the pages: the GTIN where the code was, the trade name where
+// the legal name was, the item's additional information under its description, and a
+// quantity with more places than the settings ask printed whole.
+TEST(DanfeDoComponente, OpcoesDoRelatorioChegamAsFolhas)
+{
+    NFeWS::TAmbiente a;
+    QTemporaryDir lPasta;
+    TDOZuNFeDANFERelatorio lDanfe(a.NFe.get());
+    lDanfe.SetPathPDF(lPasta.path());
+    NotaFiscal &n = a.Nova();
+    TProd &p = n.NFe().Det[0].Prod;
+    p.cEAN = QStringLiteral("7891234567895");
+    p.qCom = Currency(2.125);
+    n.NFe().Det[0].infAdProd = QStringLiteral("LOTE A7");
+    n.NFe().Emit.xFant = QStringLiteral("LOJA DAS FLORES");
+
+    lDanfe.ImprimirDANFEPDF(&n.NFe());
+    const QString lPadrao = RelatorioTeste::PdfParaTexto(lDanfe.ArquivoPDF);
+    EXPECT_TRUE(lPadrao.contains(QStringLiteral("P1"))) << lPadrao.left(3000).toStdString();
+    EXPECT_FALSE(lPadrao.contains(QStringLiteral("7891234567895")));
+    EXPECT_TRUE(lPadrao.contains(QStringLiteral("EMPRESA EXEMPLO LTDA")));
+    EXPECT_TRUE(lPadrao.contains(QStringLiteral("LOTE A7")));
+    EXPECT_TRUE(lPadrao.contains(QStringLiteral("2,1250")));
+    EXPECT_FALSE(lPadrao.contains(QStringLiteral("7,77")));
+
+    n.NFe().Det[0].Imposto.ICMS.vICMSDeson = Currency(7.77);
+    n.NFe().Total.ICMSTot.vICMSDeson = Currency(7.77);
+    lDanfe.ExibeICMSDesoneradoComoDesconto = true;
+    lDanfe.ImprimeCodigoEan = true;
+    lDanfe.ImprimeNomeFantasia = true;
+    lDanfe.ExibeInforAdicProduto = infNenhum;
+    lDanfe.ImprimirDANFEPDF(&n.NFe());
+    const QString lOpcoes = RelatorioTeste::PdfParaTexto(lDanfe.ArquivoPDF);
+    EXPECT_TRUE(lOpcoes.contains(QStringLiteral("7891234567895"))) << lOpcoes.left(3000).toStdString();
+    EXPECT_TRUE(lOpcoes.contains(QStringLiteral("LOJA DAS FLORES")));
+    EXPECT_FALSE(lOpcoes.contains(QStringLiteral("LOTE A7")));
+    EXPECT_TRUE(lOpcoes.contains(QStringLiteral("7,77"))) << "the relieved ICMS printed as the discount";
+}
+
+// The component's event prints go through its DANFE: each event of the batch as a PDF named by
+// key, code and sequence; no event, or no DANFE, is said.
+TEST(DanfeDoComponente, EventosDoLoteEmPDF)
+{
+    NFeWS::TAmbiente a;
+    QTemporaryDir lPasta;
+    EXPECT_THROW(a.NFe->ImprimirEventoPDF(), EDOZuNFeException) << "no DANFE linked";
+    TDOZuNFeDANFERelatorio lDanfe(a.NFe.get());
+    lDanfe.SetPathPDF(lPasta.path());
+    EXPECT_THROW(a.NFe->ImprimirEventoPDF(), EDOZuNFeException) << "no event";
+    QFile f(QStringLiteral(ZELNAR_TEST_DATA "/eventos/110110-carta-correcao-procEventoNFe.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TInfEventoCollectionItem &e = a.NFe->EventoNFe().Evento.New();
+    TDanfeEvento::Ler(f.readAll(), e, QStringLiteral("1001"));
+    a.NFe->ImprimirEventoPDF();
+    EXPECT_TRUE(lDanfe.ArquivoPDF.endsWith(QStringLiteral("-110110-2-procEventoNFe.pdf"))) << lDanfe.ArquivoPDF.toStdString();
+    const QString lTexto = RelatorioTeste::PdfParaTexto(lDanfe.ArquivoPDF);
+    EXPECT_TRUE(lTexto.contains(TDanfeEvento::TituloCartaCorrecao())) << lTexto.left(2000).toStdString();
+    QByteArray lBytes;
+    lDanfe.ImprimirEVENTOPDF(lBytes, nullptr);
+    EXPECT_TRUE(lBytes.startsWith("%PDF"));
+    EXPECT_THROW(a.NFe->ImprimirInutilizacao(), EDOZuNFeException) << "no voiding print in this renderer";
 }
 
 }  // namespace

@@ -128,12 +128,19 @@ void TDFeHttpOpenSSL::ConfigConnection()
 
     FHTTP->SetCAArquivo(FpDFeSSL->ArquivoCAs());
 
-    const int timeOut = FpDFeSSL->TimeOut();
-    FHTTP->Config().SetConnectionTimeout(timeOut);
-    FHTTP->Config().SetSendTimeout(timeOut);
-    FHTTP->Config().SetResponseTimeout(timeOut);
+    // A time-out of 0 keeps the client's own: passed on, it meant waiting for ever.
+    if (const int timeOut = FpDFeSSL->TimeOut(); timeOut > 0) {
+        FHTTP->Config().SetConnectionTimeout(timeOut);
+        FHTTP->Config().SetSendTimeout(timeOut);
+        FHTTP->Config().SetResponseTimeout(timeOut);
+    }
 
     FHTTP->SetCorpo(DataReq, MimeType);
+}
+
+const THttpClientConfig &TDFeHttpOpenSSL::ConfiguracaoCliente() const
+{
+    return FHTTP->Config();
 }
 
 void TDFeHttpOpenSSL::Execute()

@@ -5,6 +5,7 @@
 #include "DOZuDFeSSLClasses.h"
 
 class TDOZuHTTP;
+class THttpClientConfig;
 enum class TDOZuHTTPErro;
 
 // The HTTP class of the facade on Linux, over the program's HTTP client (libcurl):
@@ -32,6 +33,8 @@ public:
 
     TSSLHttpLib Lib() const { return FLib; }
     QString UserAgent() const;
+    // The client's settings as the last ConfigConnection left them.
+    const THttpClientConfig &ConfiguracaoCliente() const;
 
     // The TLS version check: versions below 1.2 are refused; the rest negotiate 1.2 or later.
     static bool SSLTypeSuportado(TSSLType AType);

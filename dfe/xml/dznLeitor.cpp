@@ -230,8 +230,9 @@ QString TLeitor::rExtrai(int nivel, const QString &TagInicio, const QString &Tag
 
 const QString &TLeitor::GrupoMaiusculo()
 {
-    // The kept copy shares Grupo's buffer, so an edit or a new text gives Grupo another one.
-    if (Grupo.constData() != FGrupoLido.constData() || Grupo.size() != FGrupoLido.size()) {
+    // The kept copy shares Grupo's buffer, so an edit or a new text gives Grupo another one;
+    // a group cut again from the same text is the same text and keeps its upper case.
+    if (Grupo.size() != FGrupoLido.size() || (Grupo.constData() != FGrupoLido.constData() && Grupo != FGrupoLido)) {
         FGrupoLido = Grupo;
         FGrupoMaiusculo = Grupo.toUpper();
     }

@@ -35,7 +35,7 @@ TEST_F(Emissor, ComponenteConfiguradoPelaEmpresaDaNotaComDanfeAnexado)
     ASSERT_EQ(Gerar(n), QString());
     TDOZuNFe *c = Driver().DoZuNFE();
     EXPECT_EQ(c->DANFE(), Driver().Danfe());
-    EXPECT_EQ(Driver().Danfe()->NFe(), c);
+    EXPECT_EQ(Driver().Danfe()->DOZuNFe(), c);
     EXPECT_EQ(c->Configuracoes().Geral().ModeloDF(), moNFe);
     EXPECT_EQ(c->Configuracoes().WebServices().Ambiente(), taHomologacao);
     EXPECT_EQ(Driver().NotaFiscalModelo(), NFMod_Nota_Fiscal_Eletronica);

@@ -1,12 +1,18 @@
 #include "links/forms/uT_ControlOptionsFormLink.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QPixmap>
+#include <QUuid>
 #include <QMenu>
 #include <QMouseEvent>
 
 #include "Menus.h"
 #include "TPZ_Fontes.h"
 #include "TPZ_Interface.h"
+#include "TPZ_Sistema.h"
+#include "TPZ_String.h"
+#include "uT_TipoComumException.h"
 #include "principal/forms/uTMain.h"
 #include "principal/forms/uTOtr_MainController.h"
 
@@ -85,7 +91,8 @@ TOptionsFormLink::TOptionsFormLink(TComponent *pAowner, TForm *pForm, bool pHabi
         bool Visivel;
     };
     const bool lLayout = pHabilitarManipulaLayout;
-    // E-mail, WhatsApp and print wait for the messaging and screen-print report units.
+    const bool lImprimir = bool(ImprimirTela());
+    // E-mail and WhatsApp wait for the messaging units.
     const TEntrada kEntradas[] = {
         {"Fechar todas", [](TOptionsFormLink *l) { l->FecharTodas(0); }, true},
         {"Fechar todas à direita", [](TOptionsFormLink *l) { l->FecharTodas(1); }, true},
@@ -96,8 +103,8 @@ TOptionsFormLink::TOptionsFormLink(TComponent *pAowner, TForm *pForm, bool pHabi
         {"Salvar", [](TOptionsFormLink *l) { l->Salvar(); }, true},
         {"Compartilhar por E-mail", nullptr, false},
         {"Compartilhar por WhatsApp", nullptr, false},
-        {"-", nullptr, false},
-        {"Imprimir", nullptr, false},
+        {"-", nullptr, lImprimir},
+        {"Imprimir", [](TOptionsFormLink *l) { l->Imprimir(); }, lImprimir},
         {"-", nullptr, true},
         {"Informações sobre a tela", [](TOptionsFormLink *l) { l->Informacoes(); }, true},
     };
@@ -162,6 +169,29 @@ void TOptionsFormLink::Salvar()
     Ativar(FForm);
     if (TOtr_MainControllerGenerica *c = Controlador())
         c->SalvarImagemTela();
+}
+
+TOptionsFormLink::TImprimirTela &TOptionsFormLink::ImprimirTela()
+{
+    static TImprimirTela p;
+    return p;
+}
+
+void TOptionsFormLink::Imprimir()
+{
+    if (!FForm || !ImprimirTela())
+        return;
+    Ativar(FForm);
+    // The control painted at its own size, as the operator sees it.
+    QPixmap lImagem(FForm->size());
+    FForm->render(&lImagem, QPoint(0, 0));
+    const QString lCaption = TPZ_String::SemCaracteresEspeciais(FForm->windowTitle());
+    const QString lNumero = QString::number(QUuid::createUuid().toString(QUuid::Id128).left(8).toUInt(nullptr, 16));
+    const QString lArquivo =
+        QDir(TPZ_Sistema::GetTempDir()).filePath(lCaption + QLatin1Char('_') + lNumero + QStringLiteral(".jpg"));
+    if (!lImagem.save(lArquivo, "JPG"))
+        throw TExceptionValidacao(QStringLiteral("Não foi possível gravar a imagem da tela em %1").arg(lArquivo));
+    ImprimirTela()(lCaption, lArquivo);
 }
 
 void TOptionsFormLink::Informacoes()

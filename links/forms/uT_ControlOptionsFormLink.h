@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <functional>
 
 #include "TForm.h"
 #include "bPZ_Interface.h"
@@ -47,6 +48,14 @@ public:
     void Editar();
     void Salvar();
     void Informacoes();
+    // The picture of the screen as a JPEG in the temporary folder, handed to the print.
+    void Imprimir();
+
+    // The print of a screen's picture (the caption without special characters and the
+    // JPEG's path), installed at start by the management reports, a folder above this
+    // one; without it "Imprimir" is not offered.
+    using TImprimirTela = std::function<void(const QString &pCaption, const QString &pArquivo)>;
+    static TImprimirTela &ImprimirTela();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *AEvent) override;

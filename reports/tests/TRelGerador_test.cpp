@@ -34,7 +34,7 @@ const TRelComando *AcharTexto(const TRelDocumento &d, int pPagina, const QString
 {
     const auto p = d.Pagina(pPagina);
     for (const TRelComando *c : Textos(*p))
-        if (d.TextoFinal(*c) == pTexto)
+        if (d.TextoFinal(*p, *c) == pTexto)
             return c;
     return nullptr;
 }
@@ -198,7 +198,7 @@ relatorio pipeline="P" {
         ASSERT_TRUE(c) << lEsperado.toStdString();
         const auto lPagina = d->Pagina(p);
         const double lFim = d->OrigemFinal(*lPagina, *c).x() +
-                            TRelMedidas::Largura(lPagina->Fontes[size_t(c->Fonte)], d->TextoFinal(*c));
+                            TRelMedidas::Largura(lPagina->Fontes[size_t(c->Fonte)], d->TextoFinal(*lPagina, *c));
         EXPECT_NEAR(lFim, 10 + 90 + 100, 0.01);
         // The footer sits at the bottom margin.
         EXPECT_NEAR(c->Ret.top(), 297 - 10 - 8 + 2, 0.01);
@@ -595,7 +595,7 @@ relatorio pipeline="P" {
     for (int i = 0; i < d->QuantidadePaginas(); ++i) {
         const auto p = d->Pagina(i);
         for (const TRelComando *c : Textos(*p)) {
-            const QString lTexto = d->TextoFinal(*c);
+            const QString lTexto = d->TextoFinal(*p, *c);
             if (!lTexto.startsWith(QStringLiteral("observação")))
                 continue;
             lImpressas << lTexto;

@@ -139,15 +139,128 @@ TEST(TRelLayout, ORelatorioMontadoEmCodigoVoltaIgual)
     EXPECT_EQ(im2->ImagemFixa().size(), QSize(3, 2));
 }
 
+// Each element and property of version 2 read and written again byte for byte; a file
+// that uses none of them stays a version 1 file.
+struct TCasoVersao2 {
+    const char *Nome;
+    const char *Texto;
+};
+
+const TCasoVersao2 kVersao2[] = {
+    {"grupo_reinicia_paginas", R"(zelnar-relatorio 2
+relatorio pipeline="P" {
+  pipeline nome="P"
+  grupo nome="Pedido" quebra="ID" nova-pagina=sim reinicia-paginas=sim {
+    banda tipo=cabecalho-grupo altura=8
+  }
+}
+)"},
+    {"regioes_aninhadas", R"(zelnar-relatorio 2
+relatorio {
+  banda tipo=detalhe altura=30 {
+    regiao nome="Totais" y=2 largura=80 altura=20 visivel=nao
+    regiao nome="Total" y=10 largura=80 altura=6 regiao="Totais"
+    texto y=10 largura=40 altura=5 regiao="Total" texto="Total:"
+    forma x=1 y=11 largura=3 altura=3 regiao="Totais"
+  }
+}
+)"},
+    {"codigo_girado", R"(zelnar-relatorio 2
+relatorio {
+  banda tipo=detalhe altura=70 {
+    codigo-barras largura=12 altura=60 texto="123" simbologia=code39 rotacao=90
+    codigo-barras x=14 largura=12 altura=60 texto="Vl:" rotacao=270
+    codigo-barras x=28 largura=60 altura=12 texto="ABC" rotacao=180
+  }
+}
+)"},
+    {"secao_com_rodape", R"(zelnar-relatorio 2
+relatorio pipeline="P" {
+  pipeline nome="P"
+  banda tipo=detalhe altura=5 {
+    subrelatorio nome="Contrato" largura=190 altura=5 pipeline="P" secao=sim reinicia-paginas=sim {
+      banda tipo=cabecalho-pagina altura=10
+      banda tipo=detalhe altura=5
+      banda tipo=rodape-pagina altura=8 {
+        texto largura=50 altura=5 texto="Assinatura"
+      }
+    }
+  }
+}
+)"},
+    {"subrelatorio_em_colunas", R"(zelnar-relatorio 2
+relatorio pipeline="P" {
+  pipeline nome="P"
+  pipeline nome="Parcelas" mestre="P" ligacao="ID=PEDIDO"
+  banda tipo=detalhe altura=20 {
+    subrelatorio largura=197.4 altura=10 pipeline="Parcelas" colunas=6 largura-coluna=32.9 ordem-colunas=descer {
+      banda tipo=detalhe altura=10
+    }
+    subrelatorio y=10 largura=100 altura=10 pipeline="Parcelas" colunas=2 espaco-colunas=4 {
+      banda tipo=detalhe altura=5
+    }
+  }
+}
+)"},
+};
+
+class LayoutsVersao2 : public testing::TestWithParam<TCasoVersao2> {};
+
+TEST_P(LayoutsVersao2, GravadoDepoisDeLidoSaiIgual)
+{
+    const QByteArray lOriginal(GetParam().Texto);
+    TRelatorio r;
+    r.LoadFromBytes(lOriginal);
+    EXPECT_EQ(r.SaveToBytes().toStdString(), lOriginal.toStdString());
+    // Version 1 had none of these: such a file may not use them.
+    QByteArray lComoVersao1 = lOriginal;
+    lComoVersao1.replace("zelnar-relatorio 2", "zelnar-relatorio 1");
+    try {
+        TRelatorio v1;
+        v1.LoadFromBytes(lComoVersao1);
+        FAIL() << "a versão 1 aceitou";
+    } catch (const TExceptionValidacao &E) {
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("é da versão 2 do layout, e o arquivo declara a versão 1")))
+            << E.Message().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, LayoutsVersao2, testing::ValuesIn(kVersao2),
+                         [](const auto &info) { return std::string(info.param.Nome); });
+
+// The sample of reports/README.md is a layout as the program writes it.
+TEST(TRelLayout, AmostraDoLeiaMeVoltaIgual)
+{
+    const QByteArray lLeiaMe = Ler(QStringLiteral(ZELNAR_TEST_DATA "/../../README.md"));
+    const qsizetype lInicio = lLeiaMe.indexOf("```zrl\n");
+    ASSERT_GE(lInicio, 0);
+    const qsizetype lFim = lLeiaMe.indexOf("```", lInicio + 7);
+    ASSERT_GT(lFim, lInicio);
+    const QByteArray lAmostra = lLeiaMe.mid(lInicio + 7, lFim - lInicio - 7);
+    TRelatorio r;
+    r.LoadFromBytes(lAmostra);
+    EXPECT_EQ(r.SaveToBytes().toStdString(), lAmostra.toStdString());
+}
+
+TEST(TRelLayout, LayoutSemAsNovidadesContinuaNaVersao1)
+{
+    TRelatorio r;
+    r.LoadFromFile(RelatorioTeste::Dados(QStringLiteral("vendas-por-regiao.zrl")));
+    EXPECT_TRUE(r.SaveToBytes().startsWith("zelnar-relatorio 1\n"));
+    // One new property anywhere, and the file says it needs version 2.
+    r.Corpo().Grupo(0).SetReiniciaPaginas(true);
+    EXPECT_TRUE(r.SaveToBytes().startsWith("zelnar-relatorio 2\n"));
+}
+
 TEST(TRelLayout, VersaoMaisNovaERecusadaComMensagemClara)
 {
     TRelatorio r;
     try {
-        r.LoadFromBytes("zelnar-relatorio 2\nrelatorio {\n}\n");
+        r.LoadFromBytes("zelnar-relatorio 3\nrelatorio {\n}\n");
         FAIL();
     } catch (const TExceptionValidacao &E) {
-        EXPECT_EQ(E.Message(), QStringLiteral("O layout de relatório está na versão 2, e esta versão do Zelnar lê até a "
-                                              "versão 1: atualize o programa."));
+        EXPECT_EQ(E.Message(), QStringLiteral("O layout de relatório está na versão 3, e esta versão do Zelnar lê até a "
+                                              "versão 2: atualize o programa."));
     }
 }
 
@@ -211,6 +324,41 @@ const TCasoInvalido kInvalidos[] = {
      "o item \"Nada\" da exportação não existe no relatório"},
     {"cor_invalida", "zelnar-relatorio 1\nrelatorio {\n  banda tipo=detalhe fundo=vermelho\n}\n",
      "(linha 3): valor \"vermelho\" inválido para fundo (esperado: #rrggbb, #aarrggbb ou nenhuma)"},
+    {"propriedade_desconhecida_da_versao_2",
+     "zelnar-relatorio 2\nrelatorio {\n  banda tipo=detalhe {\n    codigo-barras nome=\"B\" giro=90\n  }\n}\n",
+     "(linha 4): propriedade \"giro\" desconhecida em codigo-barras (item \"B\")"},
+    {"rotacao_fora_de_quarto_de_volta",
+     "zelnar-relatorio 2\nrelatorio {\n  banda tipo=detalhe {\n    codigo-barras nome=\"Valor\" rotacao=45\n  }\n}\n",
+     "(linha 4): rotação 45 inválida no código de barras \"Valor\" (0, 90, 180 ou 270)"},
+    {"rotacao_com_texto",
+     "zelnar-relatorio 2\nrelatorio {\n  banda tipo=detalhe {\n    codigo-barras nome=\"V\" rotacao=90 mostrar-texto=sim\n  }\n}\n",
+     "(linha 4): o código de barras \"V\" girado não mostra texto"},
+    {"regiao_dentro_de_si_mesma",
+     "zelnar-relatorio 2\nrelatorio {\n  banda tipo=detalhe {\n    texto\n    regiao nome=\"R\" regiao=\"R\"\n  }\n}\n",
+     "(linha 5): a região \"R\" está dentro de si mesma"},
+    {"regioes_em_circulo",
+     "zelnar-relatorio 2\nrelatorio {\n  banda tipo=detalhe {\n    regiao nome=\"A\" regiao=\"B\"\n"
+     "    regiao nome=\"B\" regiao=\"A\"\n  }\n}\n",
+     "(linha 4): a região \"A\" está dentro de si mesma"},
+    {"regiao_inexistente",
+     "zelnar-relatorio 2\nrelatorio {\n  banda tipo=detalhe {\n    texto nome=\"Total\" regiao=\"Totais\"\n  }\n}\n",
+     "(linha 4): o item \"Total\" está na região \"Totais\", que não existe na banda"},
+    {"regiao_repetida",
+     "zelnar-relatorio 2\nrelatorio {\n  banda tipo=detalhe {\n    regiao nome=\"R\"\n    regiao nome=\"r\"\n  }\n}\n",
+     "(linha 5): região \"r\" repetida na banda"},
+    {"secao_fora_de_subrelatorio",
+     "zelnar-relatorio 2\nrelatorio {\n  banda tipo=detalhe {\n    texto nome=\"Clausulas\" secao=sim\n  }\n}\n",
+     "(linha 4): propriedade \"secao\" desconhecida em texto (item \"Clausulas\"); seção só existe num subrelatorio"},
+    {"secao_dentro_de_subrelatorio",
+     "zelnar-relatorio 2\nrelatorio {\n  banda tipo=detalhe {\n    subrelatorio {\n      banda tipo=detalhe {\n"
+     "        subrelatorio nome=\"Clausulas\" secao=sim\n      }\n    }\n  }\n}\n",
+     "(linha 6): a seção \"Clausulas\" fica numa banda do corpo do relatório"},
+    {"secao_no_cabecalho_de_pagina",
+     "zelnar-relatorio 2\nrelatorio {\n  banda tipo=cabecalho-pagina {\n    subrelatorio nome=\"S\" secao=sim\n  }\n}\n",
+     "(linha 4): a seção \"S\" fica numa banda do corpo do relatório"},
+    {"subrelatorio_sem_colunas",
+     "zelnar-relatorio 2\nrelatorio {\n  banda tipo=detalhe {\n    subrelatorio colunas=0\n  }\n}\n",
+     "(linha 4): colunas deve ser 1 ou mais"},
 };
 
 class LayoutsInvalidos : public testing::TestWithParam<TCasoInvalido> {};

@@ -311,7 +311,7 @@ TEST_F(Saidas, BuscaAchaOsTextosEOndeEstao)
     EXPECT_EQ(a.Pagina, 0);
     const auto lPagina = Doc().Pagina(0);
     const TRelComando &c = lPagina->Comandos[size_t(a.Comando)];
-    EXPECT_EQ(Doc().TextoFinal(c), QStringLiteral("Cliente nº 5 — ação"));
+    EXPECT_EQ(Doc().TextoFinal(*lPagina, c), QStringLiteral("Cliente nº 5 — ação"));
     EXPECT_EQ(a.Inicio, 8);
     EXPECT_GT(a.Ret.left(), c.Origem.x());
     EXPECT_NEAR(a.Ret.bottom(), c.Origem.y() - TRelMedidas::Ascendente(lPagina->Fontes[size_t(c.Fonte)]) +

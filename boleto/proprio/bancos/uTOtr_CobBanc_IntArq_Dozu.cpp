@@ -106,9 +106,11 @@ void TOtr_CobBanc_IntArq_Dozu::SetBanco(const QString &pNome, const QString &pCo
     }
 }
 
-void TOtr_CobBanc_IntArq_Dozu::PreencherCedente(const TOtr_CobBanc_TiTulo &ATitulo)
+void TOtr_CobBanc_IntArq_Dozu::PreencherCedenteComponente(TDOZuBoleto &ABoleto, const TOtr_CobBanc_TiTulo &ATitulo,
+                                                          QString (*ATexto)(const QString &))
 {
-    TDOZuCedente &c = FDozuBoleto->Cedente();
+    const auto x = [ATexto](const QString &AValor) { return ATexto ? ATexto(AValor) : AValor; };
+    TDOZuCedente &c = ABoleto.Cedente();
     const TOtr_CobBanc_Cedente &b = ATitulo.Cedente();
     const TOtr_CobBanc_ContaBancaria &lConta = b.ContaBancaria();
     const TOtr_CobBanc_Endereco &e = b.Endereco();
@@ -133,16 +135,41 @@ void TOtr_CobBanc_IntArq_Dozu::PreencherCedente(const TOtr_CobBanc_TiTulo &ATitu
     c.SetCaracTitulo(tcSimples);
     c.SetTipoCarteira(ATitulo.FormaCadastramento() == QLatin1StringView("1") ? tctRegistrada : tctSimples);
     c.SetCNPJCPF(UtilBancos::LetrasEDigitos(b.NumeroCPFCGC()));
-    c.SetNome(b.Nome());
-    c.SetFantasiaCedente(b.Nome());
-    c.SetLogradouro(e.Rua());
-    c.SetNumeroRes(e.Numero());
-    c.SetComplemento(e.Complemento());
-    c.SetBairro(e.Bairro());
-    c.SetCidade(e.Cidade());
-    c.SetUF(e.Estado());
+    c.SetNome(x(b.Nome()));
+    c.SetFantasiaCedente(x(b.Nome()));
+    c.SetLogradouro(x(e.Rua()));
+    c.SetNumeroRes(x(e.Numero()));
+    c.SetComplemento(x(e.Complemento()));
+    c.SetBairro(x(e.Bairro()));
+    c.SetCidade(x(e.Cidade()));
+    c.SetUF(x(e.Estado()));
     c.SetCEP(UtilBancos::SoDigitos(e.CEP()));
 }
+
+void TOtr_CobBanc_IntArq_Dozu::PreencherCedente(const TOtr_CobBanc_TiTulo &ATitulo)
+{
+    PreencherCedenteComponente(*FDozuBoleto, ATitulo);
+}
+
+void TOtr_CobBanc_IntArq_Dozu::PreencherProtestoComponente(TDOZuTitulo &t, const TOtr_CobBanc_TiTulo &ATitulo)
+{
+    switch (ATitulo.TipoDiasProtesto()) {
+    case TpDiaProt_Util:
+        t.SetCodigoNegativacao(cnProtestarUteis);
+        t.SetTipoDiasProtesto(diUteis);
+        break;
+    case TpDiaProt_CorridoNegativar:
+        t.SetCodigoNegativacao(cnNegativar);
+        t.SetTipoDiasProtesto(diCorridos);
+        break;
+    default:
+        t.SetCodigoNegativacao(cnProtestarCorrido);
+        t.SetTipoDiasProtesto(diCorridos);
+        break;
+    }
+}
+
+QString TOtr_CobBanc_IntArq_Dozu::EspecieComponente(TCtaCorrenteEspecieTitulo AEspecie) { return Especie(AEspecie); }
 
 void TOtr_CobBanc_IntArq_Dozu::PreencherTitulo(const TOtr_CobBanc_TiTulo &ATitulo)
 {
@@ -163,20 +190,7 @@ void TOtr_CobBanc_IntArq_Dozu::PreencherTitulo(const TOtr_CobBanc_TiTulo &ATitul
     const int lDiasProtesto = ComoInteiro(ATitulo.DiasParaProtesto());
     t.SetDiasDeProtesto(lDiasProtesto);
     t.SetDiasDeNegativacao(lDiasProtesto);
-    switch (ATitulo.TipoDiasProtesto()) {
-    case TpDiaProt_Util:
-        t.SetCodigoNegativacao(cnProtestarUteis);
-        t.SetTipoDiasProtesto(diUteis);
-        break;
-    case TpDiaProt_CorridoNegativar:
-        t.SetCodigoNegativacao(cnNegativar);
-        t.SetTipoDiasProtesto(diCorridos);
-        break;
-    default:
-        t.SetCodigoNegativacao(cnProtestarCorrido);
-        t.SetTipoDiasProtesto(diCorridos);
-        break;
-    }
+    PreencherProtestoComponente(t, ATitulo);
     t.SetAceite(ATitulo.AceiteDocumento() == CobBancAd_Sim ? atSim : atNao);
     t.SetDataProcessamento(FDozuBoleto->Agora());
     // 8. to 10.

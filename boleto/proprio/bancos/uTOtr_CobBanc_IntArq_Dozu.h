@@ -46,6 +46,15 @@ public:
     // remittance writes and the component's print forms print.
     TDOZuBoleto &CarregarTitulos(TOtr_CobBanc_Controle &ACobranca);
 
+    // The component's assignor from a title; ATexto, when given, passes the name and address
+    // texts (the web-service bridge strips special characters from them).
+    static void PreencherCedenteComponente(TDOZuBoleto &ABoleto, const TOtr_CobBanc_TiTulo &ATitulo,
+                                           QString (*ATexto)(const QString &) = nullptr);
+    // The component title's negativation code and protest day kind from the title's.
+    static void PreencherProtestoComponente(TDOZuTitulo &ATituloComponente, const TOtr_CobBanc_TiTulo &ATitulo);
+    // The short code of a title kind ("DM", "NF"); empty outside the table.
+    static QString EspecieComponente(TCtaCorrenteEspecieTitulo AEspecie);
+
 private:
     void PreencherCedente(const TOtr_CobBanc_TiTulo &ATitulo);
     void PreencherTitulo(const TOtr_CobBanc_TiTulo &ATitulo);

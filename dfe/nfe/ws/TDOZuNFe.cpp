@@ -34,10 +34,40 @@ TDOZuNFe::TDOZuNFe() = default;
 
 TDOZuNFe::~TDOZuNFe()
 {
+    if (FDANFE)
+        FDANFE->EsquecerDOZuNFe(this);
     // The calls and the documents point at the settings: they go first.
     FNotasFiscais.reset();
     FWebServices.reset();
 }
+
+void TDOZuNFe::SetDANFE(TDOZuNFeDANFE *AValue)
+{
+    if (AValue == FDANFE)
+        return;
+    TDOZuNFeDANFE *lAnterior = FDANFE.data();
+    FDANFE = AValue;
+    if (lAnterior)
+        lAnterior->EsquecerDOZuNFe(this);
+    if (AValue && AValue->DOZuNFe() != this)
+        AValue->SetDOZuNFe(this);
+}
+
+namespace {
+
+TDOZuNFeDANFE &DanfeAssociado(TDOZuNFeDANFE *ADanfe)
+{
+    if (!ADanfe)
+        throw EDOZuNFeException(QStringLiteral("Componente DANFE não associado."));
+    return *ADanfe;
+}
+
+}  // namespace
+
+void TDOZuNFe::ImprimirEvento() { DanfeAssociado(DANFE()).ImprimirEVENTO(nullptr); }
+void TDOZuNFe::ImprimirEventoPDF() { DanfeAssociado(DANFE()).ImprimirEVENTOPDF(nullptr); }
+void TDOZuNFe::ImprimirInutilizacao() { DanfeAssociado(DANFE()).ImprimirINUTILIZACAO(nullptr); }
+void TDOZuNFe::ImprimirInutilizacaoPDF() { DanfeAssociado(DANFE()).ImprimirINUTILIZACAOPDF(nullptr); }
 
 void TDOZuNFe::Inicializar()
 {

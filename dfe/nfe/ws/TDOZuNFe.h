@@ -33,7 +33,15 @@ public:
     TNotasFiscais &NotasFiscais() const { return *FNotasFiscais; }
     DOZuNFe::TWebServices &WebServices() const { return *FWebServices; }
     TDOZuNFeDANFE *DANFE() const { return FDANFE.data(); }
-    void SetDANFE(TDOZuNFeDANFE *AValue) { FDANFE = AValue; }
+    // Links both ways: the report learns its component, a previous report forgets it.
+    void SetDANFE(TDOZuNFeDANFE *AValue);
+
+    // The linked report's event and voiding prints, with no document given; without a
+    // report: "Componente DANFE não associado.".
+    void ImprimirEvento();
+    void ImprimirEventoPDF();
+    void ImprimirInutilizacao();
+    void ImprimirInutilizacaoPDF();
 
     TStatusDOZuNFe Status() const { return FStatus; }
     // A change fires OnStatusChange.

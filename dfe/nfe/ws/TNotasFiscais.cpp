@@ -50,13 +50,6 @@ QString TrocarExtensao(const QString &ANome, const QString &AExtensao)
     return (ponto > barra ? ANome.left(ponto) : ANome) + AExtensao;
 }
 
-// The reports whose single-document index counts from 1.
-bool IndiceDeUm(const TDOZuNFeDANFE &ADANFE)
-{
-    const QString nome = ADANFE.NomeClasse();
-    return nome == QLatin1String("TDOZuNFeDANFCEFR") || nome == QLatin1String("TDOZuNFeDANFEFR");
-}
-
 bool Utf8Valido(const QByteArray &ABytes)
 {
     QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -361,7 +354,7 @@ void NotaFiscal::ImprimirPDF()
     int posicao = 0;
     while (posicao < notas.Count() && &notas[posicao] != this)
         ++posicao;
-    danfe.FIndexImpressaoIndividual = IndiceDeUm(danfe) ? posicao + 1 : posicao;
+    danfe.FIndexImpressaoIndividual = danfe.IndiceIndividualDeUm() ? posicao + 1 : posicao;
     danfe.ImprimirDANFEPDF(FNFe.get());
 }
 

@@ -12,7 +12,8 @@ class TDOZuNFe;
 class TConfiguracoesNFe;
 class TNFeXmlWriter;
 class TNFeXmlReader;
-class TDOZuNFeDANFE;
+class TDOZuDFeDANFeReport;
+using TDOZuNFeDANFE = TDOZuDFeDANFeReport;
 class QIODevice;
 
 // One document of the set: its model, the writer and reader bound to it, and the texts the

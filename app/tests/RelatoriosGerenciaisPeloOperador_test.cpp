@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "AbrirPeloMenu.h"
+#include "Menus.h"
+#include "TBaseDadosPadrao.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "links/forms/uT_ControlOptionsFormLink.h"
+#include "principal/forms/if_Main.h"
+#include "relatorio/forms/TRelVisor.h"
+#include "relatorio/forms/ifRel_Visualizador.h"
+#include "relatoriosgerenciais/forms/ifRel_CadCliente.h"
+#include "relatoriosgerenciais/forms/ifRel_EstoqueTabelaPreco.h"
+#include "relatoriosgerenciais/forms/ifRel_ProdutoComImpostoVenda.h"
+#include "reports/TRelDocumento.h"
+#include "testkit/tela/RoteiroTela.h"
+
+// The registry reports as the operator meets them: zelnar on a new database, ADMIN
+// logged in, "Relatórios › Cadastro › Cliente" opened beside another screen, the
+// filters typed and "Gerar Relatorio" pressed by keys: the preview tab shows the
+// customers. The same for the price table and the products with sales taxes, and
+// the customer screen printed through its options menu.
+
+namespace {
+
+// %1: the company of the new database, which owns the customers.
+const char *const kRegistros[] = {
+    "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS, FISICA_JURIDICA, FK_EMPRESA) values (9001, 'CLIENTE "
+    "DO OPERADOR', 'S', 1, 'J', %1)",
+    "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS, FISICA_JURIDICA, FK_EMPRESA) values (9002, 'OUTRO "
+    "CLIENTE', 'S', 2, 'F', %1)",
+    "insert into PRODUTO_FISCAL_GRUPO (ID, DESCRICAO, STATUS) values (9001, 'GRUPO DO OPERADOR', 0)",
+    "insert into PRODUTO_FISCAL (ID, FK_PRODUTO, FK_PRODUTO_FISCAL_GRUPO, ORIGEM_MERCADORIA, ICMS_CST_INTERNO) "
+    "values (9001, 9001, 9001, 0, '00')",
+    "insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (9001, 'TABELA DO OPERADOR', 0)",
+    "insert into PRODUTO (ID, DESCRICAO, TIPO, STATUS, CUSTO) values (9001, 'PRODUTO DO OPERADOR', 0, 0, 4)",
+    "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (9001, 9001, 9001, 12.5)",
+};
+
+// The preview just opened, once its pages are laid out; the first page's text.
+QString Previa(TfMain *m, QString &pCaption)
+{
+    auto *p = dynamic_cast<TfRel_Visualizador *>(m->TelaAtiva());
+    if (!p)
+        return QStringLiteral("<sem previa>");
+    pCaption = p->Caption();
+    Esperar([p] { return p->FCanClose; });
+    QApplication::processEvents();
+    return p->ppViewer->Documento() ? p->ppViewer->Documento()->TextoDaPagina(0) : QString();
+}
+
+}  // namespace
+
+TEST(RelatoriosGerenciaisPeloOperador, ClienteProdutoImpostoEImpressaoDaTelaPeloTeclado)
+{
+    TPeloOperador o;
+    QString lCliente, lCaptionCliente, lPreco, lCaptionPreco, lImposto, lCaptionImposto, lCaptionTela;
+    QStringList lOpcoes;
+    bool lNaAba = false;
+    const int lSaida = o.Executar({}, {1280, 800}, [&](TfMain *m) {
+        const QString lEmpresa = TBaseDadosPadrao::BD()
+                                     ->GetLookup(Variant(QStringLiteral("S")), QStringLiteral("CHK_EMPRESA"),
+                                                 QStringLiteral("CADASTRO"), QStringLiteral("min(ID)"))
+                                     .AsString();
+        for (const char *s : kRegistros)
+            TBaseDadosPadrao::BD()->ExecuteSQL(nullptr, QString::fromUtf8(s).arg(lEmpresa));
+        // The company's product fiscal group, as its fiscal settings would give it.
+        GSysCfg()->Empresa(lEmpresa.toInt())->Fiscal()->ProdutoGrupoFiscal = 9001;
+        // Another screen open first; the customer report beside it.
+        ASSERT_TRUE(AbrirPeloMenu(m, {"Mn_RelCadFornecedor", "Mn_RelCadCliente"}));
+        auto *c = dynamic_cast<TfRel_CadCliente *>(m->TelaAtiva());
+        ASSERT_NE(c, nullptr);
+        lNaAba = m->TelasAbertas().size() >= 2 && m->TelasAbertas().contains(c);
+        TocarPassos(c, {{.foco = "CmbBox_Status", .tecla = Qt::Key_Down},
+                        {.foco = "Ed_Bairro", .texto = "", .tecla = Qt::Key_Tab}});
+        TocarPassos(c, {{.foco = "CmbBox_Status", .tecla = Qt::Key_End}});
+        m->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_operador_relatorio_cliente.png"));
+        TocarPassos(c, {{.foco = "Btn_Gerar", .tecla = Qt::Key_Space}});
+        lCliente = Previa(m, lCaptionCliente);
+        m->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_operador_relatorio_cliente_previa.png"));
+
+        // The price table of the products.
+        ASSERT_TRUE(AbrirPeloMenu(m, {"Mn_RelCadProduto"}));
+        auto *p = dynamic_cast<TfRel_EstoqueTabelaPreco *>(m->TelaAtiva());
+        ASSERT_NE(p, nullptr);
+        if (p->Texto(QStringLiteral("BtnEd_Empresa")).isEmpty())
+            TocarPassos(p, {{.foco = "BtnEd_Empresa", .texto = lEmpresa.toUtf8().constData(), .tecla = Qt::Key_Tab}});
+        TocarPassos(p, {{.foco = "BtnEd_Tabela1", .texto = "9001", .tecla = Qt::Key_Tab},
+                        {.foco = "Btn_Gerar", .tecla = Qt::Key_Space}});
+        lPreco = Previa(m, lCaptionPreco);
+        m->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_operador_relatorio_preco_previa.png"));
+
+        // The products with the taxes of a sale.
+        ASSERT_TRUE(AbrirPeloMenu(m, {"Mn_RelProdutoComImpostoVenda"}));
+        auto *i = dynamic_cast<TfRel_ProdutoComImpostoVenda *>(m->TelaAtiva());
+        ASSERT_NE(i, nullptr);
+        if (i->Texto(QStringLiteral("BtnEd_Empresa")).isEmpty())
+            TocarPassos(i, {{.foco = "BtnEd_Empresa", .texto = lEmpresa.toUtf8().constData(), .tecla = Qt::Key_Tab}});
+        TocarPassos(i, {{.foco = "BtnEd_Cliente", .texto = "9001", .tecla = Qt::Key_Tab},
+                        {.foco = "BtnEd_TabelaPreco", .texto = "9001", .tecla = Qt::Key_Tab}});
+        m->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_operador_relatorio_imposto.png"));
+        TocarPassos(i, {{.foco = "Btn_Gerar", .tecla = Qt::Key_Space}});
+        lImposto = Previa(m, lCaptionImposto);
+        m->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_operador_relatorio_imposto_previa.png"));
+
+        // The customer screen printed from its options menu, walked by the keyboard.
+        for (int t = 0; t < m->getTbCtrl()->count(); ++t)
+            if (m->getTbCtrl()->tabText(t) == c->Caption())
+                m->getTbCtrl()->setCurrentIndex(t);
+        QApplication::processEvents();
+        auto *lLink = c->findChild<TOptionsFormLink *>();
+        ASSERT_NE(lLink, nullptr);
+        QTest::mouseClick(lLink, Qt::LeftButton);
+        QMenu *lMenu = lLink->PopupMenu()->Menu();
+        for (QAction *a : lMenu->actions())
+            if (a->isVisible() && !a->isSeparator())
+                lOpcoes << a->text();
+        for (int k = 0; k < 8 && (!lMenu->activeAction() || lMenu->activeAction()->text() != QLatin1String("Imprimir"));
+             ++k)
+            QTest::keyClick(lMenu, Qt::Key_Down);
+        QTest::keyClick(lMenu, Qt::Key_Return);
+        QApplication::processEvents();
+        Previa(m, lCaptionTela);
+        m->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_operador_impressao_tela.png"));
+    });
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(o.Erros, QString());
+    EXPECT_TRUE(lNaAba);
+    EXPECT_EQ(lCaptionCliente, QStringLiteral("Relatório: Analitico de Clientes #1"));
+    EXPECT_TRUE(lCliente.contains(QStringLiteral("RELAÇÃO DE CLIENTES"))) << lCliente.toStdString();
+    EXPECT_TRUE(lCliente.contains(QStringLiteral("CLIENTE DO OPERADOR")));
+    EXPECT_TRUE(lCliente.contains(QStringLiteral("OUTRO CLIENTE")));
+    EXPECT_EQ(lCaptionPreco, QStringLiteral("Relatório: cadastro produto - sintetico #1"));
+    EXPECT_TRUE(lPreco.contains(QStringLiteral("PRODUTO DO OPERADOR"))) << lPreco.toStdString();
+    EXPECT_TRUE(lPreco.contains(QStringLiteral("12,50")));
+    EXPECT_EQ(lCaptionImposto, QStringLiteral("Relatório: Produto C/ Imposto para Venda #1"));
+    EXPECT_TRUE(lImposto.contains(QStringLiteral("PRODUTOS COM IMPOSTO PARA VENDA"))) << lImposto.toStdString();
+    EXPECT_TRUE(lOpcoes.contains(QStringLiteral("Imprimir")));
+    EXPECT_TRUE(lCaptionTela.startsWith(QStringLiteral("Relatório: Tela :"))) << lCaptionTela.toStdString();
+}

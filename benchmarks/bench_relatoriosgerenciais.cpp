@@ -1,0 +1,180 @@
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "BenchPrograma.h"
+#include "FixtureImpostos.h"
+#include "TAbsQuery.h"
+#include "TAbsTransaction.h"
+#include "TBaseDadosPadrao.h"
+#include "ZelnarBench.h"
+#include "relatoriosgerenciais/mDMRel_CadClienteAnalitico.h"
+#include "relatoriosgerenciais/mDMRel_EstoqueTabelaPreco.h"
+#include "relatoriosgerenciais/mDMRel_ProdutoComImpostoVenda.h"
+#include "reports/TRelDocumento.h"
+#include "reports/TRelGerador.h"
+
+// The registry reports at their sizes: the analytic customer list of 5,000
+// customers and the price table of 5,000 products with their stock balances, each
+// from the module's statement to the first page laid out (what the preview shows
+// first), and 1,000 products taxed by GET_IMPOSTOS_NOTA_FISCAL written to a PDF.
+
+namespace {
+
+int gClientes = 0;
+int gProdutos = 0;
+int gTributados = 0;
+
+double Ms(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The tax fixture's companies and customers; gClientes customers with a main address;
+// gProdutos products priced in table 61 with a barcode and a balance in company 21, the
+// first gTributados of them with company 21's fiscal row (product 101's).
+void Preparar(TAbsDataBase *b)
+{
+    gClientes = ZelnarBench::Tamanho(5000, 200);
+    gProdutos = ZelnarBench::Tamanho(5000, 200);
+    gTributados = ZelnarBench::Tamanho(1000, 50);
+    CarregarFixtureImpostos(b);
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (61, 'ATACADO', 0)"));
+    b->ExecuteSQL(nullptr,
+                  QStringLiteral("execute block as declare i integer = 0; begin\n"
+                                 "  while (i < %1) do begin\n"
+                                 "    insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_CLIENTE, STATUS, FISICA_JURIDICA, "
+                                 "CONTRIBUINTE_ICMS, REGIME_APURACAO_ICMS, DATA_CADASTRO, CNPJ_CPF, FRETE_POR_CONTA) values "
+                                 "(100000 + :i, 'CLIENTE ' || :i, 'FANTASIA ' || :i, 'S', mod(:i, 3), "
+                                 "iif(mod(:i, 2) = 0, 'J', 'F'), 9, mod(:i, 5), current_date, '11.222.333/0001-81', 1);\n"
+                                 "    insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, LOGRADOURO, NUMERO, "
+                                 "BAIRRO, CIDADE, UF, FONE, CEP) values (100000 + :i, 100000 + :i, 0, 'RUA ' || :i, "
+                                 "mod(:i, 999) + 1, 'CENTRO', 'SAO PAULO', 'SP', '(11)3333-' || :i, '01001000');\n"
+                                 "    i = i + 1;\n"
+                                 "  end\n"
+                                 "end")
+                      .arg(gClientes));
+    b->ExecuteSQL(nullptr,
+                  QStringLiteral("execute block as declare i integer = 0; begin\n"
+                                 "  while (i < %1) do begin\n"
+                                 "    insert into PRODUTO (ID, DESCRICAO, TIPO, STATUS, CUSTO, REFERENCIA, "
+                                 "FK_CLASSIFICACAO_FISCAL) values (200000 + :i, 'PRODUTO ' || lpad(:i, 6, '0'), 0, 0, 5, "
+                                 "'R' || :i, 1);\n"
+                                 "    insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values "
+                                 "(200000 + :i, 200000 + :i, 61, 10 + mod(:i, 90));\n"
+                                 "    insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values "
+                                 "(200000 + :i, 200000 + :i, '789' || lpad(:i, 10, '0'), 'N');\n"
+                                 "    insert into PRODUTO_ESTOQUE_CACHE (ID, FK_EMPRESA, FK_PRODUTO, CONEXAO, SALDO) values "
+                                 "(200000 + :i, 21, 200000 + :i, 0, mod(:i, 17) - 3);\n"
+                                 "    if (i < %2) then\n"
+                                 "      insert into PRODUTO_FISCAL (ID, FK_PRODUTO, FK_PRODUTO_FISCAL_GRUPO, ORIGEM_MERCADORIA, "
+                                 "FK_ICMS, FK_FCP, ICMS_CST_INTERNO, ICMS_CST_INTERESTADUAL, IPI_CST, IPI_PERCENTUAL, PIS_CST, "
+                                 "PIS_PERCENTUAL, COFINS_CST, COFINS_PERCENTUAL) values (200000 + :i, 200000 + :i, 1, 0, 1, 1, "
+                                 "'00', '00', '53', 0, '01', 1.65, '01', 7.6);\n"
+                                 "    i = i + 1;\n"
+                                 "  end\n"
+                                 "end")
+                      .arg(gProdutos)
+                      .arg(gTributados));
+}
+
+TAbsDataBase *Base()
+{
+    return BenchPrograma::Base(QStringLiteral("relatoriosgerenciais.fdb"), &Preparar);
+}
+
+// The time from the statement's build to the first page laid out.
+template <class TPreparar>
+double AtePrimeiraPagina(TRelatorio &pLayout, TPreparar pPreparar, benchmark::State &state)
+{
+    QElapsedTimer t;
+    t.start();
+    pPreparar();
+    TRelGerador g(pLayout);
+    double lPrimeira = 0;
+    g.Documento()->AoPublicarPagina = [&](int) {
+        if (lPrimeira == 0) {
+            lPrimeira = Ms(t);
+            g.Cancelar();
+        }
+    };
+    g.Gerar();
+    if (lPrimeira == 0)
+        state.SkipWithError("no page was laid out");
+    return lPrimeira;
+}
+
+void BM_ClientesAnalitico(benchmark::State &state)
+{
+    Base();
+    for (auto _ : state) {
+        TDMRel_CadClienteAnalitico m(nullptr, Base());
+        m.SetStatus(3);
+        m.SetPessoa(2);
+        m.SetRegApuracao(5);
+        state.SetIterationTime(
+            AtePrimeiraPagina(m.Layout(QStringLiteral("ppRep_Analitico")), [&] { m.MontarSQL(); }, state) / 1000);
+    }
+}
+ZELNAR_BENCHMARK(BM_ClientesAnalitico)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
+void BM_TabelaPreco(benchmark::State &state)
+{
+    Base();
+    for (auto _ : state) {
+        TDMRel_EstoqueTabelaPreco m(nullptr, Base());
+        m.SetEmpresaID(21);
+        m.SetTabela1(61);
+        m.SetStatus(0);
+        state.SetIterationTime(AtePrimeiraPagina(
+                                   m.Layout(QStringLiteral("ppRep_EstoquePrecoTabelaSintetico")),
+                                   [&] {
+                                       m.Transaction()->StartTransaction();
+                                       m.Query()->SQL().SetText(m.MontarSQLSintetico());
+                                       m.Gerar();
+                                   },
+                                   state) /
+                               1000);
+    }
+}
+ZELNAR_BENCHMARK(BM_TabelaPreco)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
+void BM_ProdutoImpostoPdf(benchmark::State &state)
+{
+    Base();
+    QTemporaryDir lPasta;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto *m = new TDMRel_ProdutoComImpostoVenda(nullptr, Base());
+        m->SetEmpresaID(21);
+        m->SetClienteID(31);
+        m->SetTabelaPrecoID(61);
+        m->SetProdutoGrupoFiscal(1);
+        m->SetStatus(2);
+        const QString lArquivo = m->GerarArquivo(lPasta.path(), ExpRel_Pdf);
+        state.SetIterationTime(Ms(t) / 1000);
+        if (!QFileInfo(lArquivo).size())
+            state.SkipWithError("no PDF was written");
+    }
+}
+ZELNAR_BENCHMARK(BM_ProdutoImpostoPdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication lApp(argc, argv);
+    return BenchPrograma::Executar(&argc, argv, [](const BenchPrograma::TTempo &T) {
+        ZelnarBench::FiguraNoOrcamento("report_customers_analytic_5000_first_page", T("BM_ClientesAnalitico"), "ms", 1,
+                                       "report_customers_analytic_5000_first_page_of_budget_300ms", 300);
+        ZelnarBench::FiguraNoOrcamento("report_price_table_5000_first_page", T("BM_TabelaPreco"), "ms", 1,
+                                       "report_price_table_5000_first_page_of_budget_1500ms", 1500);
+        ZelnarBench::FiguraNoOrcamento("report_product_tax_1000_pdf", T("BM_ProdutoImpostoPdf"), "ms", 1,
+                                       "report_product_tax_1000_pdf_of_budget_3000ms", 3000);
+    });
+}

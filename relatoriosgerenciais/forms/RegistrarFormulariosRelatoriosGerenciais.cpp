@@ -1,0 +1,35 @@
+#include "relatoriosgerenciais/forms/RegistrarFormulariosRelatoriosGerenciais.h"
+
+#include "TDadosGerais.h"
+#include "TRegistroFormularios.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgEmpresa.h"
+#include "links/forms/uT_ControlOptionsFormLink.h"
+#include "relatoriosgerenciais/forms/ifRel_CadCliente.h"
+#include "relatoriosgerenciais/forms/ifRel_CadFornecedor.h"
+#include "relatoriosgerenciais/forms/ifRel_EstoqueTabelaPreco.h"
+#include "relatoriosgerenciais/forms/ifRel_ProdutoComImpostoVenda.h"
+#include "relatoriosgerenciais/mDMRel_ImpressaoTela.h"
+
+void RegistrarFormulariosRelatoriosGerenciais()
+{
+    TRegistroFormularios::Registrar<TfRel_CadCliente>();
+    TRegistroFormularios::Registrar<TfRel_CadFornecedor>();
+    TRegistroFormularios::Registrar<TfRel_EstoqueTabelaPreco>();
+    TRegistroFormularios::Registrar<TfRel_ProdutoComImpostoVenda>();
+    DeclararPesquisasRelatorioGerencial();
+    // The screens' options menu prints a picture of the screen through the viewer,
+    // headed by the trade name of the company logged in.
+    TOptionsFormLink::ImprimirTela() = [](const QString &pCaption, const QString &pArquivo) {
+        const qint32 lEmpresa = DadosGerais ? DadosGerais->EmpresaID() : 0;
+        const QString lFantasia = GSysCfg() && lEmpresa != 0 ? GSysCfg()->Empresa(lEmpresa)->Fantasia : QString();
+        auto *m = new TDMRel_ImpressaoTela();
+        try {
+            m->ImprimirAba(pCaption, lFantasia, pArquivo);
+        } catch (...) {
+            delete m;
+            throw;
+        }
+    };
+}
