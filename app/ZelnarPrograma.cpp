@@ -43,6 +43,7 @@
 #include "financeiro/forms/RegistrarFormulariosFinanceiro.h"
 #include "cobranca/forms/RegistrarFormulariosCobranca.h"
 #include "compras/forms/RegistrarFormulariosCompras.h"
+#include "importacaoxml/forms/RegistrarFormulariosXmlImport.h"
 #include "impressao/forms/RegistrarFormulariosImpressao.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
@@ -225,6 +226,7 @@ void RegistrarFormularios()
     RegistrarFormulariosFinanceiro();
     RegistrarFormulariosCobranca();
     RegistrarFormulariosCompras();
+    RegistrarFormulariosXmlImport();
     RegistrarFormulariosImpressao();
     RegistrarFormulariosMessaging();
     RegistrarFormulariosRelatoriosGerenciais();

@@ -1,5 +1,8 @@
 #include "notafiscal/TOtr_XmlToNotaFiscal.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 #include "Auxiliares.h"
@@ -11,6 +14,11 @@
 #include "notafiscal/TMov_NotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemDetalhes.h"
+#include "notafiscal/TMov_NotaFiscalAvulsa.h"
+#include "notafiscal/TMov_NotaFiscalCamposLivres.h"
+#include "notafiscal/TMov_NotaFiscalOutroImposto.h"
+#include "notafiscal/TMov_NotaFiscalPagamento.h"
+#include "fiscal/TOtr_NotaFiscalNFEXML.h"
 #include "pedido/TMov_Pedido.h"
 #include "pedido/TMov_PedidoItem.h"
 #include "pedido/TMov_PedidoItemGarantia.h"
@@ -63,10 +71,51 @@ TOtr_XmlToNotaFiscal::TOtr_XmlToNotaFiscal(TBaseOwner aOwner, TAbsDataBase *pBas
 void TOtr_XmlToNotaFiscal::AfterConstruction()
 {
     TBase::AfterConstruction();
+    FMov_NotaFiscal = TBase::Create<TMov_NotaFiscal>(this);
+    FMov_NotaFiscalItem = TBase::Create<TMov_NotaFiscalItem>(FMov_NotaFiscal);
+    FMov_NotaFiscalItem->SetFiltraStatusNCM(false);
+    FMov_NotaFiscal->SetImportandoDados(true);
+    FMov_NotaFiscalItemVeiculosNovos = TBase::Create<TMov_NotaFiscalItemVeiculosNovos>(FMov_NotaFiscalItem);
+    FMov_NotaFiscalItemVeiculosNovos->SetTravaCopiarItem(true);
+    FMov_NotaFiscalItemCombustivel = TBase::Create<TMov_NotaFiscalItemCombustiveis>(FMov_NotaFiscalItem);
+    FMov_NotaFiscalItemArmamentos = TBase::Create<TMov_NotaFiscalItemArmamentos>(FMov_NotaFiscalItem);
+    FMov_NotaFiscalItemMedicamento = TBase::Create<TMov_NotaFiscalItemMedicamento>(FMov_NotaFiscalItem);
+    FMov_NotaFiscalItemExportacao = TBase::Create<TMov_NotaFiscalItemExportacao>(FMov_NotaFiscalItem);
+    FMov_NotaFiscalCampoLivre = TBase::Create<TMov_NotaFiscalCamposLivres>(FMov_NotaFiscal);
+    FMov_NotaFiscalOutroImp = TBase::Create<TMov_NotaFiscalOutroImposto>(FMov_NotaFiscal);
+    FMov_NotaFiscalPagamento = TBase::Create<TMov_NotaFiscalPagamento>(FMov_NotaFiscal);
+    FMov_NotaFiscalAvulsa = TBase::Create<TMov_NotaFiscalAvulsa>(FMov_NotaFiscal);
+    FNFToNFEXML = TBase::Create<TOtr_NotaFiscalNFEXML>(this);
     FMov_Pedido = TBase::Create<TMov_Pedido>(this);
     FMov_PedidoItem = TBase::Create<TMov_PedidoItem>(FMov_Pedido);
     FMov_PedidoItemGarantia = TBase::Create<TMov_PedidoItemGarantia>(FMov_Pedido);
     FMov_PedidoItemLote = TBase::Create<TMov_PedidoItemLote>(FMov_PedidoItem);
+}
+
+qint32 TOtr_XmlToNotaFiscal::Execute()
+{
+    return 0;
+}
+
+bool TOtr_XmlToNotaFiscal::MoverXML(const QString &pFileName)
+{
+    const QFileInfo lOrigem(pFileName);
+    if (pFileName.isEmpty() || !lOrigem.isFile())
+        return false;
+    const QString lPasta = QDir(lOrigem.absolutePath()).filePath(S("Importados"));
+    if (!QDir().mkpath(lPasta))
+        throw EInOutError(S("Não foi possível criar a pasta \"%1\".").arg(QDir::toNativeSeparators(lPasta)));
+    // Only the file's own name goes to the target: never a path from elsewhere.
+    const QString lDestino = QDir(lPasta).filePath(lOrigem.fileName());
+    if (QFileInfo::exists(lDestino) && !QFile::remove(lDestino))
+        throw EInOutError(
+            S("Não foi possível substituir o arquivo \"%1\".").arg(QDir::toNativeSeparators(lDestino)));
+    // QFile::rename copies and deletes the source itself when the folders are on two devices.
+    QFile f(lOrigem.absoluteFilePath());
+    if (!f.rename(lDestino))
+        throw EInOutError(S("Não foi possível mover o arquivo \"%1\": %2")
+                                        .arg(QDir::toNativeSeparators(lOrigem.absoluteFilePath()), f.errorString()));
+    return true;
 }
 
 void TOtr_XmlToNotaFiscal::Progresso(const QString &pMensagem, int pPos, int pMax)

@@ -37,5 +37,11 @@ public:
     // "Inventário Online" of the purchasing folder: the invoice's products with their counted balances.
     std::function<void(TMov_NotaFiscal *pNota, TMov_NotaFiscalItem *pItens)> InventarioOnline;
 
+    // "Importar do XML" of "Novo [F2]": a supplier's NF-e file chosen on the import folder's
+    // entry screen becomes a purchase invoice; its ID, 0 when the operator left the screen.
+    std::function<qint32(qint32 pPedidoID, qint32 pTipoPedidoID, const QString &pFileNameXML, const QString &pAddTitulo,
+                         bool pExibeManifestacao)>
+        ImportarXml;
+
     static TPortaNotaFiscal &Instancia();
 };

@@ -155,4 +155,5 @@ set(ZELNAR_CORE_ENUMERACOES
     enums/TVlrLimiteVendasTipo.h
     enums/tOrdemServicoAdicImpressao.h
     enums/tOrdemServicoImpressao.h
+    enums/TTipoImportacaoProdXML.h
 )

@@ -859,8 +859,7 @@ void TfMov_NotaFiscal::Novo()
         }
         case kImportarPedido: ImportarDoPedido(); break;
         case kImportarEcf: ImportarDoEcf(); break;
-        case kImportarXml:
-            throw TExceptionRecursoNaoDisponivel(S("Esta importação ainda não está disponível."));
+        case kImportarXml: ImportarDoXml(); break;
         default: break;
         }
     } catch (...) {
@@ -869,6 +868,18 @@ void TfMov_NotaFiscal::Novo()
         HabilitaForm(false);
         throw;
     }
+}
+
+void TfMov_NotaFiscal::ImportarDoXml()
+{
+    const auto &lImportar = TPortaNotaFiscal::Instancia().ImportarXml;
+    if (!lImportar)
+        throw TExceptionRecursoNaoDisponivel(S("Esta importação ainda não está disponível."));
+    const qint32 lNota = lImportar(0, 0, QString(), QString(), true);
+    if (lNota == 0)
+        return;
+    MostrarPrincipal();
+    GetNotaFiscal(lNota);
 }
 
 quint8 TfMov_NotaFiscal::EscolherTipo(bool pSomenteVenda)

@@ -200,6 +200,7 @@ private:
     void ImportarDoPedido();
     // "Importar do ECF": an invoiced order of the cash register's order type with its coupon.
     void ImportarDoEcf();
+    void ImportarDoXml();
     // The delivery-place choice: typed on an own invoice in edit, never for a company customer.
     void ControlaEnderecoEntregaNota(bool pEdicao);
     static QString FiltroEmpresaPedido();

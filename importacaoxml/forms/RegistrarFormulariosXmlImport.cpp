@@ -1,0 +1,18 @@
+#include "importacaoxml/forms/RegistrarFormulariosXmlImport.h"
+
+#include "importacaoxml/TOtr_NotaFiscalVerificaListaProdutos.h"
+#include "importacaoxml/forms/TfOtr_NfeTerceiros_SetCfopFaltando.h"
+#include "importacaoxml/forms/TfOtr_NfeXMLToNotaFiscalImportacao.h"
+#include "importacaoxml/forms/TfOtr_NfeXmlToNotaFiscalMultiplosProdutos.h"
+#include "importacaoxml/uTOtr_NfeXmlToNotaFiscalEmissaoTerceiros.h"
+#include "notafiscal/TPortaNotaFiscal.h"
+
+void RegistrarFormulariosXmlImport()
+{
+    // No screen of the import opens by class name or from a menu row: each is reached through
+    // the window its logic asks for, so none is filed in the screen registry.
+    TOtr_NotaFiscalVerificaListaProdutos::Tela() = &TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::Executar;
+    TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::DialogoCfopFaltando() = &TfOtr_NfeTerceiros_SetCfopFaltando::Executar;
+    // The invoice screen's "Importar do XML" sits below this folder.
+    TPortaNotaFiscal::Instancia().ImportarXml = &TOtr_NfeXMLToNotaFiscalImportacao::Importar;
+}
