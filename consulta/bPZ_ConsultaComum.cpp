@@ -1,5 +1,6 @@
 #include "consulta/bPZ_ConsultaComum.h"
 
+#include "Auxiliares.h"
 #include "TCoresSistema.h"
 #include "TDataSet.h"
 #include "TField.h"
@@ -265,6 +266,28 @@ QString TPZ_ConsultaComum::CadastroEMail(const QString &pWhere)
         QString::number(0) + CR + QStringLiteral(")") + CR + QStringLiteral(") AS temp");
     DescreverCadastroEMail(c, lWhere, QStringLiteral("E_MAIL"), false);
     return ParaTexto(c.Execute(nullptr));
+}
+
+QString TPZ_ConsultaComum::SelectCadastroEMailComGoogle()
+{
+    using ConsultaCatalogo::Linhas;
+    const QString lTipo = QString::number(0);
+    // A Google contact offers its first two addresses in alphabetical order.
+    const auto lEmail = [&lTipo](const QString &pPrimeira, const QString &pAlias) {
+        return Linhas({pPrimeira, S(" FROM EMAIL_GOOGLE_DETALHE ed"), S(" WHERE ed.FK_EMAIL_GOOGLE_MASTER = master.ID"),
+                       S("   AND ed.TIPO = ") + lTipo, S(" ORDER BY ed.DADO) AS ") + pAlias});
+    };
+    return Linhas({S("SELECT distinct TEMP.*, (COALESCE(E_MAIL,'')||','||COALESCE(E_MAIL_ALTERNATIVO,'')) AS "
+                     "result_email FROM (SELECT"),
+                   S(" cad.ID,"), S("'N' AS GOOGLE,"), S(" cad.CNPJ_CPF,"), S(" cad.RAZAO_SOCIAL,"), S(" cad.E_MAIL,"),
+                   S(" SUBSTRING(CAST(cad.E_MAIL_ALTERNATIVO AS VARCHAR(1000)) FROM 1 FOR 400) AS E_MAIL_ALTERNATIVO,"),
+                   S(" cad.STATUS"), S(" FROM cadastro cad"), S(" UNION ALL"), S("SELECT"), S("'G'||ID,"),
+                   S("'S' AS GOOGLE,"), S("'' AS CNPJ_CPF,"), S("master.NOME AS RAZAO_SOCIAL,"),
+                   lEmail(S("(SELECT FIRST 1 ed.DADO"), S("E_MAIL,")),
+                   lEmail(S("(SELECT FIRST 1 SKIP 1 ed.DADO"), S("E_MAIL_ALTERNATIVO,")), S("1 AS STATUS"),
+                   S("FROM EMAIL_GOOGLE_MASTER master"), S("WHERE EXISTS ("), S("SELECT 1"),
+                   S("FROM EMAIL_GOOGLE_DETALHE ed"), S("WHERE ed.FK_EMAIL_GOOGLE_MASTER = master.ID"),
+                   S("  AND ed.TIPO = ") + lTipo, S(")"), S(") AS temp")});
 }
 
 void TPZ_ConsultaComum::DescreverCadastroEMail(TConsultaGenerica &c, const QString &pFiltro,

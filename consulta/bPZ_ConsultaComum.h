@@ -60,6 +60,9 @@ public:
     static qint32 VendaGrupo();
     static qint32 EmpresasGrupo();
     static QString CadastroEMail(const QString &pWhere);
+    // The parties with their main and alternative addresses and the cached Google contacts with
+    // their first two, one "RESULT_EMAIL" column holding both.
+    static QString SelectCadastroEMailComGoogle();
     // The columns, filter options and Google highlight of the parties' e-mail lookups (with the
     // alternative address's column when asked), over a statement already set.
     static void DescreverCadastroEMail(TConsultaGenerica &pConsulta, const QString &pFiltro,

@@ -105,3 +105,11 @@ void TOtr_NfeTerceiros_SetCfopFaltando::ConferirDestinos()
     if (lFalta)
         throw TExceptionValidacao(S("Preencha os CFOPs de destino!"));
 }
+
+Variant TOtr_NfeTerceiros_SetCfopFaltando::CodigoCfop(qint32 pId)
+{
+    if (pId == 0)
+        return Variant::Null();
+    return LeituraNota::Valor(TBaseDadosPadrao::BD(), nullptr, S("select CFOP from CFOP where ID = :P1"),
+                              {Variant(pId)});
+}

@@ -4,6 +4,8 @@
 
 #include "TBase.h"
 
+#include "Variant.h"
+
 class TAbsDtSrc;
 class TDataSet;
 class TDtSetTemp;
@@ -34,6 +36,8 @@ public:
 
     // The CFOP row of a code; 0 for none.
     static qint32 CfopID(const QString &pCfop);
+    // The code of a CFOP row; null for none.
+    static Variant CodigoCfop(qint32 pId);
 
 private:
     TDtSetTemp *FDtSet = nullptr;

@@ -12,7 +12,6 @@
 #include "TPZ_Interface.h"
 #include "consulta/bPZ_Consulta.h"
 #include "importacaoxml/TOtr_NfeTerceiros_SetCfopFaltando.h"
-#include "notafiscal/LeituraNota.h"
 #include "ui/cadastro/TDescricaoTela.h"
 
 namespace {
@@ -108,9 +107,7 @@ void TfOtr_NfeTerceiros_SetCfopFaltando::DBGrd_ResultEditButtonClick()
         return;
     if (d->State() != dsEdit && d->State() != dsInsert)
         d->Edit();
-    const Variant lCodigo = lId == 0 ? Variant::Null()
-                                     : LeituraNota::Valor(TBaseDadosPadrao::BD(), nullptr,
-                                                          S("select CFOP from CFOP where ID = :P1"), {Variant(lId)});
+    const Variant lCodigo = TOtr_NfeTerceiros_SetCfopFaltando::CodigoCfop(lId);
     if (lCodigo.IsNull()) {
         d->Cancel();
         return;
