@@ -150,12 +150,18 @@ QWidget *TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::Controle(const QString &pNom
     return FConstrutor->Controle(pNome);
 }
 
+// The rows' colours follow the list's state, which a lookup or a registration just changed.
+void TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::RepintarProdutos()
+{
+    if (DbGrd_Produtos)
+        DbGrd_Produtos->viewport()->update();
+}
+
 void TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::DbGrd_ProdutosEditButtonClick()
 {
     const qint32 lProduto = TPZ_Consulta::Produto();
     FLista->EscolherProduto(lProduto);
-    if (DbGrd_Produtos)
-        DbGrd_Produtos->viewport()->update();
+    RepintarProdutos();
 }
 
 void TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::DbGrd_ProdutosDblClick()
@@ -181,8 +187,7 @@ void TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::CadastrarUnidadeConversao()
         t->IncluirUnidadeconversao(FLista->TmpDtSetItem->FieldByName(S("ID_PRODUTO"))->AsInteger(),
                                    FLista->TmpDtSetItem->FieldByName(S("UNIDADE_XML"))->AsString());
     f->ShowModal();
-    if (DbGrd_Produtos)
-        DbGrd_Produtos->viewport()->update();
+    RepintarProdutos();
 }
 
 void TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::CadastrarUnidadeSemelhante()
@@ -198,8 +203,7 @@ void TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::CadastrarUnidadeSemelhante()
     if (auto *t = dynamic_cast<TfCad_UnidadeSemelhante *>(f.get()))
         t->IncluirUnidadeSemelhante(lUnidade, FLista->TmpDtSetItem->FieldByName(S("UNIDADE_XML"))->AsString());
     f->ShowModal();
-    if (DbGrd_Produtos)
-        DbGrd_Produtos->viewport()->update();
+    RepintarProdutos();
 }
 
 void TfOtr_NfeXmlToNotaFiscalMultiplosProdutos::Btn_ConfirmarClick()

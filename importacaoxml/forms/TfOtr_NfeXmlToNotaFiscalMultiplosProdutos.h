@@ -39,6 +39,8 @@ public:
     static bool Executar(TOtr_NotaFiscalVerificaListaProdutos *pLista);
 
 private:
+    void RepintarProdutos();
+
     TOtr_NotaFiscalVerificaListaProdutos *FLista = nullptr;
     std::unique_ptr<TConstrutorTela> FConstrutor;
 };
