@@ -45,6 +45,7 @@
 #include "compras/forms/RegistrarFormulariosCompras.h"
 #include "importacaoxml/forms/RegistrarFormulariosXmlImport.h"
 #include "impressao/forms/RegistrarFormulariosImpressao.h"
+#include "impressaopedido/forms/RegistrarFormulariosImpressaoPedido.h"
 #include "produto/forms/RegistrarFormulariosProduto.h"
 #include "tributacao/forms/RegistrarFormulariosTributacao.h"
 #include "parametros/forms/RegistrarFormulariosParametros.h"
@@ -228,6 +229,7 @@ void RegistrarFormularios()
     RegistrarFormulariosCompras();
     RegistrarFormulariosXmlImport();
     RegistrarFormulariosImpressao();
+    RegistrarFormulariosImpressaoPedido();
     RegistrarFormulariosMessaging();
     RegistrarFormulariosRelatoriosGerenciais();
     RegistrarLinks();

@@ -6,6 +6,7 @@
 #include "TAbsDataBase.h"
 #include "TBaseDadosPadrao.h"
 #include "impressao/uTOtr_PrintLayOutPedido.h"
+#include "pedido/TPortaImpressaoPedido.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_TipoComumException.h"
 
@@ -59,7 +60,13 @@ void TOtr_ImpressaoLayoutTeste::ImprimirModeloVenda()
     FID = PedidoAmostra();
     if (FID.IsNull() || FID.IsEmpty())
         throw TExceptionValidacao(QStringLiteral("Nenhum Pedido foi encontrado para imprimir o Modelo!"));
-    SemModelos();
+    if (!TPortaImpressaoPedido::TemImprimirModelo())
+        SemModelos();
+    // One model, or every model from 1 up to the highest, each on the sample order.
+    const qint32 lPrimeiro = FTodos ? 1 : FModeloID;
+    const qint32 lUltimo = FTodos ? FMaxModelo : FModeloID;
+    for (qint32 m = lPrimeiro; m <= lUltimo; ++m)
+        TPortaImpressaoPedido::ImprimirModelo({FID.AsInteger()}, m, 0);
 }
 
 void TOtr_ImpressaoLayoutTeste::ImprimirModeloOrcamento()

@@ -4,9 +4,11 @@
 #include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 #include "TPZ_String.h"
+#include "impressao/uTOtr_PrintLayOutMiniImpr.h"
 #include "impressao/uTOtr_PrintLayOutPedidoSQL.h"
 #include "login/uT_PesquisaIni.h"
 #include "pedido/TOtr_VendaPedidoIncrementarVia.h"
+#include "pedido/TPortaImpressaoPedido.h"
 #include "tributacao/TOtr_PedidoRecalculoFiscalBaseFactory.h"
 #include "uT_ConfiguracaoTipos.h"
 #include "uT_TipoComumException.h"
@@ -449,4 +451,27 @@ void TOtr_PrintLayOutPedido::ImprimirString(const QString &pTexto, int, int pCol
     }
     if (FRodape)
         FLinhaAtual = lLembrada;
+}
+
+void RegistrarLayoutPDFPedido()
+{
+    TPortaImpressaoPedido::SetLayoutPDF([](bool pMini, qint32 pLayout, qint32 pPedido, const QString &pArquivo) {
+        auto lPreparar = [&](auto &pLayoutTexto) {
+            pLayoutTexto.SetPreview(false);
+            pLayoutTexto.SetPedido(pPedido);
+            pLayoutTexto.SetNroVias(1);
+            pLayoutTexto.SetLayOut(pLayout);
+            pLayoutTexto.SetSetup(false);
+            pLayoutTexto.SetImpressora(QString());
+            pLayoutTexto.SetRecalcular(false);
+            pLayoutTexto.ImprimirPDF(pArquivo);
+        };
+        if (pMini) {
+            TOtr_PrintLayOutMiniImpr l(nullptr, false);
+            lPreparar(l);
+        } else {
+            TOtr_PrintLayOutPedido l(nullptr, false);
+            lPreparar(l);
+        }
+    });
 }

@@ -87,3 +87,7 @@ private:
     bool FDocumentoAberto = false;
     QList<int> FOrdem;  // LAYOUT_ORDEM sections, in their order
 };
+
+// Hands the sales-order printout job its way to the text layouts (order and mini printer)
+// as PDF files, through the order folder's print port.
+void RegistrarLayoutPDFPedido();

@@ -54,6 +54,7 @@ void RegistrarFormulariosImpressao()
     TFrm_DoZuPosPrinterPreview::Registrar();
     TPortaImpressaoLayout::SetImprimirLinhas(&ImprimirLinhas);
     TPortaImpressaoLayout::SetImprimirPedido(&ImprimirPedido);
+    RegistrarLayoutPDFPedido();
     TPortaImpressaoLayout::SetImprimirPedidoMini(&TOtr_PrintLayOutMiniImpr::ImprimirNoTerminal);
     TPortaImpressaoLayout::SetVisualizarLayoutPedido([](qint32 pLayout) {
         TOtr_ImpressaoLayoutTeste t(nullptr);

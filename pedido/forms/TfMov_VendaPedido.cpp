@@ -34,6 +34,7 @@
 #include "pedido/uTMov_OrcamentoToPedido.h"
 #include "pedido/uTOtr_RecalculoPedido.h"
 #include "pedido/TOtr_PedidoFaturar.h"
+#include "pedido/TPortaImpressaoPedido.h"
 #include "pedido/TPortaPedidoExcluir.h"
 #include "pedido/uT_Pedido.h"
 #include "pedido/uTOtr_CopiaPedido.h"
@@ -508,7 +509,9 @@ QString ImpressaoIndisponivel(qint32 pEmpresa, bool pOrcamento)
         return TPortaImpressaoLayout::TemImprimirPedido() ? QString() : S(kSemImpressaoFixa);
     if (t == TImpTpVnd_MiniImpressora)
         return TPortaImpressaoLayout::TemImprimirPedidoMini() ? QString() : S(kSemImpressaoFixa);
-    return t == TImpTpVnd_Fixo ? S(kSemImpressaoFixa) : QString();
+    if (t == TImpTpVnd_Fixo)
+        return TPortaImpressaoPedido::TemImprimirModelo() ? QString() : S(kSemImpressaoFixa);
+    return QString();
 }
 
 }  // namespace
@@ -946,7 +949,10 @@ void TfMov_VendaPedido::Imprimir()
     const TSysCfgEmpresaImpressaoVenda &v = lImpressao->Venda;
     switch (v.TipoImpressao) {
     case TImpTpVnd_Fixo:
-        SemImpressaoFixa();
+        if (!TPortaImpressaoPedido::TemImprimirModelo())
+            SemImpressaoFixa();
+        TPortaImpressaoPedido::ImprimirModelo({lId}, 0, FPedido->Campo(S("FK_EMPRESA"))->AsInteger());
+        return;
     case TImpTpVnd_Dinamico:
         ImprimirDinamico(v.DinamicoID, lId,
                          "Não há um modelo dinâmico de Pedido de vendas selecionado nas configurações da empresa!",

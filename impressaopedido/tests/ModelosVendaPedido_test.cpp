@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "BaseTemporaria.h"
+#include "TBaseDadosPadrao.h"
+#include "impressaopedido/RegistrarImpressaoPedido.h"
+#include "impressaopedido/mDMRel_VendaPedidoModelo.h"
+#include "impressaopedido/uTCns_PedidoVendaImpSQL.h"
+#include "reports/TRelatorio.h"
+
+namespace {
+
+// Two orders of a new installation's company: 701 with two items, a discount, IPI and a
+// returned order (703) against it; 702 cancelled, one item, no customer's order number.
+const char *const kFixture[] = {
+    "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_CLIENTE, STATUS, FISICA_JURIDICA, CNPJ_CPF) values (9031, 'CLIENTE ALFA', "
+    "'S', 1, 'F', '12345678909')",
+    "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, TIPO, LOGRADOURO, NUMERO, BAIRRO, CIDADE, UF, CEP) values "
+    "(9001, 9031, 0, 'RUA', 'DAS FLORES', 12, 'CENTRO', 'CURITIBA', 'PR', '80000000')",
+    "insert into PRODUTO (ID, DESCRICAO, REFERENCIA, TIPO) values (9101, 'NOTEBOOK', 'NB-1', 0)",
+    "insert into PRODUTO (ID, DESCRICAO, REFERENCIA, TIPO) values (9102, 'MOUSE', 'MS-1', 0)",
+    "insert into TABELA_PRECO (ID, DESCRICAO) values (901, 'VAREJO')",
+    "insert into TABELA_PRECO (ID, DESCRICAO) values (903, 'ATACADO')",
+    "insert into PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, NRO_PEDIDO, STATUS, TOTAL_PRODUTO, TOTAL_DESCONTO, "
+    "TOTAL_IPI, TOTAL_PEDIDO, TOTAL_SUBS_TRIB_VALOR, FRETE_POR_CONTA, SEU_NRO_PEDIDO, QUANTIDADE_VOLUME) values (701, 1, 9031, "
+    "(select first 1 ID from TIPO_PEDIDO where TIPO = 0), '000701', 1, 1250, 10, 5, 1245.0, 0, 2, 'OC-55', 0)",
+    "insert into PEDIDO_ITEM (ID, FK_PEDIDO, SEQUENCIA, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_DESCONTO, VALOR_IPI, "
+    "SUBS_TRIB_VALOR, FK_TABELA_PRECO) values (1, 701, 1, 9101, 1, 1200, 10, 5, 0, 901)",
+    "insert into PEDIDO_ITEM (ID, FK_PEDIDO, SEQUENCIA, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_DESCONTO, VALOR_IPI, "
+    "SUBS_TRIB_VALOR, FK_TABELA_PRECO) values (2, 701, 2, 9102, 2, 25, 0, 0, 0, 903)",
+    "insert into PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, NRO_PEDIDO, STATUS, TOTAL_PRODUTO, TOTAL_DESCONTO, "
+    "TOTAL_IPI, TOTAL_PEDIDO, TOTAL_SUBS_TRIB_VALOR, FRETE_POR_CONTA, QUANTIDADE_VOLUME) values (702, 1, 9031, "
+    "(select first 1 ID from TIPO_PEDIDO where TIPO = 0), '000702', 3, 75, 0, 0, 75, 0, 4, 3)",
+    "insert into PEDIDO_ITEM (ID, FK_PEDIDO, SEQUENCIA, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_DESCONTO, VALOR_IPI, "
+    "SUBS_TRIB_VALOR) values (3, 702, 1, 9102, 3, 25, 0, 0, 0)",
+    "insert into PEDIDO (ID, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, NRO_PEDIDO, STATUS, TOTAL_PRODUTO, TOTAL_PEDIDO) values "
+    "(703, 1, 9031, (select first 1 ID from TIPO_PEDIDO where TIPO = 0), '000703', 2, 25, 25)",
+    "insert into PEDIDO_ITEM (ID, FK_PEDIDO, SEQUENCIA, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_DESCONTO, VALOR_IPI, "
+    "SUBS_TRIB_VALOR) values (4, 703, 1, 9102, 1, 25, 0, 0, 0)",
+    "insert into PEDIDO_LOTE (ID, TIPO, FK_PEDIDO_ORIGEM, FK_PEDIDO_DESTINO) values (1, 1, 703, 701)",
+};
+
+class ModelosVendaPedido : public BaseComReferencia {
+protected:
+    void SetUp() override
+    {
+        BaseComReferencia::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char *s : kFixture)
+            Executar(QString::fromUtf8(s));
+        ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
+        RegistrarImpressaoPedido();
+        ASSERT_TRUE(FSaida.isValid());
+    }
+    void TearDown() override
+    {
+        TBaseDadosPadrao::BD()->Desconectar(true);
+        BaseComReferencia::TearDown();
+    }
+    // The model's PDF of the orders, as pdftotext reads it.
+    QString Texto(int pModelo, const TArrayOfInteger &pPedidos)
+    {
+        TDMRel_VendaPedidoModelo *m = TDMRel_VendaPedidoModelo::Criar(pModelo);
+        if (!m)
+            return QString();
+        const QString lArquivo = m->ExecuteArquivo(pPedidos, QString(), FSaida.path(), ExpRel_Pdf);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), lArquivo, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QTemporaryDir FSaida;
+};
+
+struct CasoModelo {
+    const char *nome;
+    int modelo;
+    std::vector<const char *> textos;  // captions and values every printout of the model carries
+};
+
+const CasoModelo kModelos[] = {
+    {"modelo1", 1, {"Cliente :", "Total Produtos :", "Troca e Devoluções", "Dados da Empresa :", "1.250,00", "1.245,00",
+                    "1 - Contratação do Frete por conta do Destinatário (FOB)", "901-VAREJO/903-ATACADO", "CANCELADO",
+                    "PEDIDO DE VENDA", "000701", "CLIENTE ALFA"}},
+    {"modelo2", 2, {"Razão Social", "Forma de Pagamento:", "Total Nota", "DESTINATARIO/REMETENTE", "SEM FRETE", "000701"}},
+    {"modelo3", 3, {"CONFIRMAÇÃO DO PEDIDO:", "ITENS COM SUBSTITUIÇÃO TRIBUTÁRIA", "TOTAIS", "PAGAMENTO",
+                    "9 - Sem Ocorrência de Transporte", "Layout Pedido de Venda : 03"}},
+    {"modelo4", 4, {"Total Quantidade:", "Total Produtos:", "Desconto:", "Total:", "Fornecedor:", "1.245,000"}},
+    {"modelo5", 5, {"Total ST", "Total Descontos", "Total Acrescimos", "Total Nota", "000702"}},
+    {"modelo6", 6, {"% IPI", "Vl. IPI", "Contratação do Frete por conta do Destinatário (FOB)", "Sem Ocorrência de Transporte"}},
+    {"modelo7", 7, {"Total Produtos :", "Desconto", "Total:", "1.245,00"}},
+    {"modelo8", 8, {"Total Caixas:", "Descontos:", "Total Peso Bruto:", "Total Quantidade:", "1.250,00"}},
+};
+
+class ModeloRenderizado : public ModelosVendaPedido, public testing::WithParamInterface<CasoModelo> {};
+
+TEST_P(ModeloRenderizado, ImprimeLegendasValoresERodape)
+{
+    const CasoModelo &c = GetParam();
+    const QString t = Texto(c.modelo, {701, 702});
+    ASSERT_FALSE(t.isEmpty());
+    for (const char *s : c.textos)
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << c.nome << ": " << s << "\n" << t.toStdString();
+    const QString lRodape = c.modelo == 3 ? QStringLiteral("Layout Pedido de Venda : 03")
+                                          : QStringLiteral("Layout Pedido de Venda : %1").arg(c.modelo);
+    // Every page: the second order starts a page of its own.
+    const qsizetype lPaginas = t.count(QLatin1Char('\f'));
+    EXPECT_GE(lPaginas, 2) << c.nome;
+    EXPECT_EQ(t.count(lRodape), lPaginas) << c.nome << "\n" << t.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelos, ModeloRenderizado, testing::ValuesIn(kModelos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// Each order prints as alone: the cancelled label only on the cancelled order, the returns only
+// under the order they were made against, the item numbers from 1 in each order.
+TEST_F(ModelosVendaPedido, CadaPedidoImprimeComoSozinho)
+{
+    const QString t = Texto(1, {701, 702});
+    const QStringList lPaginas = t.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(lPaginas.size(), 2) << t.toStdString();
+    const QString p701 = lPaginas.at(0), p702 = lPaginas.at(1);
+    EXPECT_FALSE(p701.contains(QStringLiteral("CANCELADO")));
+    EXPECT_TRUE(p702.contains(QStringLiteral("CANCELADO")));
+    EXPECT_TRUE(p701.contains(QStringLiteral("Troca e Devoluções")));
+    EXPECT_FALSE(p702.contains(QStringLiteral("Troca e Devoluções")));
+    const QString t2 = Texto(2, {701, 702});
+    const QStringList l2 = t2.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(l2.size(), 2);
+    EXPECT_TRUE(l2.at(1).contains(QRegularExpression(QStringLiteral("\\n\\s*1\\s+\\S*\\s*MOUSE")))) << l2.at(1).toStdString();
+}
+
+// Model 4 prints the caption of the customer's order number only on the order that has one.
+TEST_F(ModelosVendaPedido, Modelo4LegendaDoNumeroDoClienteSoOndeHa)
+{
+    const QStringList p = Texto(4, {702, 701}).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(p.size(), 2);
+    EXPECT_FALSE(p.at(0).contains(QStringLiteral("Seu Nro Pedido.:")));
+    EXPECT_TRUE(p.at(1).contains(QStringLiteral("Seu Nro Pedido.:")));
+}
+
+TEST_F(ModelosVendaPedido, LayoutsCarregamESalvamIguais)
+{
+    for (int n : TDMRel_VendaPedidoModelo::Numeros()) {
+        TRelatorio r;
+        r.LoadFromFile(TDMRel_VendaPedidoModelo::ArquivoLayout(n));
+        TRelatorio r2;
+        r2.LoadFromBytes(r.SaveToBytes());
+        EXPECT_EQ(r2.SaveToBytes(), r.SaveToBytes()) << n;
+        EXPECT_NE(r.PipelinePorNome(QStringLiteral("ppDBPpln_PedidoItem")), nullptr) << n;
+    }
+}
+
+}  // namespace
