@@ -120,10 +120,11 @@ INSTANTIATE_TEST_SUITE_P(Modelos, ModeloRenderizado, testing::ValuesIn(kModelos)
 // under the order they were made against, the item numbers from 1 in each order.
 TEST_F(ModelosVendaPedido, CadaPedidoImprimeComoSozinho)
 {
+    // An order's pages run from its header to the next order's.
     const QString t = Texto(1, {701, 702});
-    const QStringList lPaginas = t.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-    ASSERT_GE(lPaginas.size(), 2) << t.toStdString();
-    const QString p701 = lPaginas.at(0), p702 = lPaginas.at(1);
+    const qsizetype lCorte = t.lastIndexOf(QStringLiteral("www.zelnar.com.br"), t.indexOf(QStringLiteral("000702")));
+    ASSERT_GT(lCorte, 0) << t.toStdString();
+    const QString p701 = t.left(lCorte), p702 = t.mid(lCorte);
     EXPECT_FALSE(p701.contains(QStringLiteral("CANCELADO")));
     EXPECT_TRUE(p702.contains(QStringLiteral("CANCELADO")));
     EXPECT_TRUE(p701.contains(QStringLiteral("Troca e Devoluções")));
@@ -134,11 +135,15 @@ TEST_F(ModelosVendaPedido, CadaPedidoImprimeComoSozinho)
     EXPECT_TRUE(l2.at(1).contains(QRegularExpression(QStringLiteral("\\n\\s*1\\s+\\S*\\s*MOUSE")))) << l2.at(1).toStdString();
 }
 
-// Model 4 prints the caption of the customer's order number only on the order that has one.
+// Model 4 prints the caption of the customer's order number only on the order that has one,
+// also when an order without one printed before it (orders print by id).
 TEST_F(ModelosVendaPedido, Modelo4LegendaDoNumeroDoClienteSoOndeHa)
 {
+    Executar(QStringLiteral("update PEDIDO set SEU_NRO_PEDIDO = null where ID = 701"));
+    Executar(QStringLiteral("update PEDIDO set SEU_NRO_PEDIDO = 'OC-77' where ID = 702"));
     const QStringList p = Texto(4, {702, 701}).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(p.size(), 2);
+    EXPECT_TRUE(p.at(0).contains(QStringLiteral("000701")));
     EXPECT_FALSE(p.at(0).contains(QStringLiteral("Seu Nro Pedido.:")));
     EXPECT_TRUE(p.at(1).contains(QStringLiteral("Seu Nro Pedido.:")));
 }
