@@ -238,7 +238,7 @@ def m1():
         Banda('titulo', 6.3, rows=[['"Troca e Devoluções"']]),
         Banda('detalhe', 4.5, rows=[['codigo_barra', 'LKP_PRODUTO', '"Unid."', 'UNIDADE', '"Quant."', 'QUANTIDADE', '"Vlr.Unit"',
                                      '"R$"', 'valor_unitario|,0.00', '"Vlr.Total"', '"R$"', 'total_pedido|,0.00']])])])
-    return relatorio(1, [('Pedido', 'NRO_PEDIDO', NOVA, [g1h, g1f]), ('PedidoItens', 'NRO_PEDIDO', NOVA, [itens, trocas])],
+    return relatorio(1, [('Pedido', 'NRO_PEDIDO', NOVA, [g1h, g1f]), ('PedidoItens', 'NRO_PEDIDO', '', [itens, trocas])],
                      [rodape_modelo(1)], [P_PED, P_ITENS, P_TROCAS])
 
 
