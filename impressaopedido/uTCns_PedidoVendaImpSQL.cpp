@@ -82,7 +82,7 @@ void TCns_PedidoVendaImpSQLMod001::GerarSQL()
     Escrever(Qr_ResumoPedido(), Resumo(QStringLiteral("Subst. Tributária")),
              {QStringLiteral("where ") + Filtro(QStringLiteral("FK_PEDIDO")), QStringLiteral(" order by  FK_PEDIDO, INDICE")});
     Escrever(Qr_Pedidoitem(), lItens,
-             {QStringLiteral("where ") + Filtro(QStringLiteral("PedIt.FK_PEDIDO")), OrdemItens(Modelo())});
+             {QStringLiteral("where ") + Filtro(QStringLiteral("Ped.ID")), OrdemItens(Modelo())});
     Escrever(Qr_TrocaDevolucoes(), Trocas(),
              {QStringLiteral("where (PedLt.Tipo = 1) and ") + Filtro(QStringLiteral("PedLt.FK_PEDIDO_DESTINO")),
               QStringLiteral("Order by  PedLt.fk_pedido_destino, LKP_PRODUTO")});

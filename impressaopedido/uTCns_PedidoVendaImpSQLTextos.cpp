@@ -372,7 +372,10 @@ QString ItensMod001()
                "(select first 1 PImg.FOTO from PRODUTO_IMAGEM PImg where PImg.FK_PRODUTO = PedIt.FK_PRODUTO and "
                "PImg.PRINCIPAL = 'S' order by PImg.ID desc) FOTO,\r"
                "Ped.DATA_EMISSAO\r"
-               "from PEDIDO_ITEM PedIt\r") +
+               // Driven by the orders: Firebird tests an id list once per row, so it is tested on
+               // the printed orders, not on each of their items; "+ 0" keeps the join off PEDIDO's key.
+               "from PEDIDO Ped\r"
+               "inner join PEDIDO_ITEM PedIt on PedIt.FK_PEDIDO = Ped.ID + 0\r") +
            QLatin1String(kItensJuncoes) +
            QStringLiteral(
                "\rleft join PRODUTO_UNIDADE Un2 on Un2.ID = Pro.FK_PRODUTO_UNIDADE_2\r"
@@ -382,8 +385,7 @@ QString ItensMod001()
                "left join PRODUTO_PRECO PrP on PrP.ID = (select first 1 x.ID from PRODUTO_PRECO x where x.FK_PRODUTO = "
                "PedIt.FK_PRODUTO and x.FK_TABELA_PRECO = PedIt.FK_TABELA_PRECO order by x.ID)\r"
                "left join PRODUTO_ESPECIFICACAO Esp on Esp.ID = Pro.FK_PRODUTO_ESPECIFICACAO\r"
-               "left join PRODUTO_TAMANHO Tam on Tam.ID = Pro.FK_PRODUTO_TAMANHO\r"
-               "left join PEDIDO Ped on Ped.ID = PedIt.FK_PEDIDO");
+               "left join PRODUTO_TAMANHO Tam on Tam.ID = Pro.FK_PRODUTO_TAMANHO");
 }
 
 QString Parcelas(bool pValorPago)
@@ -406,7 +408,7 @@ QString Resumo(const QString &pSubstTrib)
 {
     struct TLinha { int Indice; const char *Descricao; const char *Total; const char *Condicao; };
     static const TLinha kLinhas[] = {
-        {1, "Total Produtos:", "P.TOTAL_PRODUTO", nullptr},
+        {1, "Total Produtos:", "P.TOTAL_PRODUTO", "1 = 1"},
         {2, "IPI", "P.TOTAL_IPI", "P.TOTAL_IPI > 0"},
         {3, "Desconto", "P.TOTAL_DESCONTO", "P.TOTAL_DESCONTO > 0"},
         {4, "Acréscimo", "P.TOTAL_ACRESCIMO", "P.TOTAL_ACRESCIMO > 0"},
@@ -422,17 +424,26 @@ QString Resumo(const QString &pSubstTrib)
         {13, "Total Seguro", "P.TOTAL_SEGURO", "P.TOTAL_SEGURO > 0"},
         {14, "Total:", "P.TOTAL_PEDIDO", "P.TOTAL_PEDIDO > 0"},
     };
-    QStringList l;
+    // One pass over the orders joined to the fourteen row kinds: a union of fourteen
+    // selects would test the id list fourteen times per order. The outer join keeps the
+    // orders as the driving table.
+    QStringList lIndices, lDescricoes, lTotais, lCondicoes;
     for (const TLinha &r : kLinhas) {
+        lIndices << QStringLiteral("select %1 indice from RDB$DATABASE").arg(r.Indice);
         const QString d = r.Descricao ? QString::fromUtf8(r.Descricao) : pSubstTrib;
-        l << QStringLiteral("select %1 indice, P.ID fk_pedido, cast('%2' as varchar(30)) descricao, cast(%3 as "
-                            "numeric(18,2)) total from PEDIDO P%4")
-                 .arg(r.Indice)
-                 .arg(d, QLatin1String(r.Total),
-                      r.Condicao ? QStringLiteral(" where ") + QLatin1String(r.Condicao) : QString());
+        lDescricoes << QStringLiteral("when %1 then '%2'").arg(r.Indice).arg(d);
+        lTotais << QStringLiteral("when %1 then %2").arg(r.Indice).arg(QLatin1String(r.Total));
+        lCondicoes << QStringLiteral("(K.indice = %1 and (%2))").arg(r.Indice).arg(QLatin1String(r.Condicao));
     }
-    return QStringLiteral("select X.indice, X.fk_pedido, X.descricao, X.total from (\r") +
-           l.join(QStringLiteral("\runion all\r")) + QStringLiteral("\r) X");
+    return QStringLiteral("select X.indice, X.fk_pedido, X.descricao, X.total from (\r"
+                          "select K.indice, P.ID fk_pedido, cast(case K.indice %1 end as varchar(30)) descricao, "
+                          "cast(case K.indice %2 end as numeric(18,2)) total\r"
+                          "from PEDIDO P\r"
+                          "left join (%3) K on 1 = 1\r"
+                          "where %4\r"
+                          ") X")
+        .arg(lDescricoes.join(QLatin1Char(' ')), lTotais.join(QLatin1Char(' ')),
+             lIndices.join(QStringLiteral(" union all ")), lCondicoes.join(QStringLiteral(" or ")));
 }
 
 QString Trocas()
