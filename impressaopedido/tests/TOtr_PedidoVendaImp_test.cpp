@@ -5,7 +5,10 @@
 #include "MensagemDe.h"
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
+#include "impressao/uTOtr_ImpressaoLayoutTeste.h"
+#include "impressaopedido/forms/RegistrarFormulariosImpressaoPedido.h"
 #include "impressaopedido/uTOtr_PedidoVendaImp.h"
+#include "pessoas/forms/TfCad_Cliente.h"
 #include "pedido/TPortaImpressaoPedido.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "reports/TRelatorio.h"
@@ -225,6 +228,25 @@ TEST_F(JobImpressao, LayoutTextoPeloPorto)
     EXPECT_EQ(j.PedidoIds(), TArrayOfInteger{702});
     TPortaImpressaoPedido::SetLayoutPDF({});
     EXPECT_FALSE(lAntes);
+}
+
+// The customer history's "Imprimir" and the print-layout test reach the printouts through the
+// order folder's port: the chosen orders in the default company's model, a model by number.
+TEST_F(JobImpressao, HistoricoDoClienteETesteDeLayoutImprimemPeloPorto)
+{
+    RegistrarFormulariosImpressaoPedido();
+    GSysCfg()->Empresa(1)->Impressao()->Venda.Modelo = 8;
+    ASSERT_TRUE(bool(TfCad_Cliente::ImprimirPedidos()));
+    TfCad_Cliente::ImprimirPedidos()({701, 702});
+    EXPECT_EQ(Relatorios, QStringList{QStringLiteral("ppRep_Pedido8")});
+    EXPECT_EQ(Vias(701), 1);
+    EXPECT_EQ(Vias(702), 1);
+    TOtr_ImpressaoLayoutTeste t(nullptr);
+    t.SetModeloID(2);
+    t.ImprimirModelo(TMod_Venda);
+    EXPECT_EQ(Relatorios.value(1), QStringLiteral("ppRep_Pedido2"));
+    TfCad_Cliente::ImprimirPedidos() = nullptr;
+    TPortaImpressaoPedido::SetImprimirModelo({});
 }
 
 }  // namespace
