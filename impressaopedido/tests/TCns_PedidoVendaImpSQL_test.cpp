@@ -142,6 +142,23 @@ TEST_F(DadosImpressao, Mod001ItensSomamComoOSQLEResumo)
     EXPECT_EQ(Linhas(s.Qr_TpPagamento()).size(), 3u);
 }
 
+// Formulas kept as the printouts always had them: the whole line's discount taken from a unit value.
+TEST_F(DadosImpressao, Mod001DescontoDaLinhaNoValorUnitario)
+{
+    Executar(QStringLiteral("update PEDIDO_ITEM set VALOR_DESCONTO = 10 where ID = 2"));  // 2 x 25.00
+    TCns_PedidoVendaImpSQLMod001 s(nullptr);
+    s.SetPedidoIds(&FIds);
+    s.SetModelo(1);
+    s.GerarSQL();
+    for (const auto &i : Linhas(s.Qr_Pedidoitem()))
+        if (i.value(QStringLiteral("SEQUENCIA")).AsInteger() == 2 && i.value(QStringLiteral("FK_PEDIDO")).AsInteger() == 701) {
+            EXPECT_DOUBLE_EQ(D(i.value(QStringLiteral("VALORFINAL"))), 15);
+            EXPECT_DOUBLE_EQ(D(i.value(QStringLiteral("VALORFINALTOTAL"))), 30);
+            EXPECT_DOUBLE_EQ(D(i.value(QStringLiteral("VALORTOTCOMDESCONTO"))), 30);
+            EXPECT_DOUBLE_EQ(D(i.value(QStringLiteral("VALORUNTCOMDESCONTO"))), 20);
+        }
+}
+
 struct CasoOrdem {
     const char *nome;
     int modelo;
