@@ -334,11 +334,17 @@ void TDMRel_VendaPedidoModelo::CarregarLogo()
 
 void TDMRel_VendaPedidoModelo::Preparar(const TArrayOfInteger &pPedidos, int pModelo)
 {
-    FPedidoIds = pPedidos;
-    FCns_PedidoVendaImpSQL->SetPedidoIds(&FPedidoIds);
-    if (pModelo >= 0)
-        FCns_PedidoVendaImpSQL->SetModelo(pModelo);
-    FCns_PedidoVendaImpSQL->GerarSQL();
+    try {
+        FPedidoIds = pPedidos;
+        FCns_PedidoVendaImpSQL->SetPedidoIds(&FPedidoIds);
+        if (pModelo >= 0)
+            FCns_PedidoVendaImpSQL->SetModelo(pModelo);
+        FCns_PedidoVendaImpSQL->GerarSQL();
+    } catch (...) {
+        // Never handed to the viewer: nobody else would free the module.
+        delete this;
+        throw;
+    }
 }
 
 void TDMRel_VendaPedidoModelo::Execute(const TArrayOfInteger &pPedidos, const QString &pImpressora)

@@ -93,6 +93,7 @@ protected:
     std::vector<TRelItem *> Itens() const;
 
 private:
+    // Sets the ids and writes the statements; a failure frees the module and raises again.
     void Preparar(const TArrayOfInteger &pPedidos, int pModelo);
     void LigarHandlers();
     void CarregarLogo();
