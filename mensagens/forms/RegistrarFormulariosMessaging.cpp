@@ -62,7 +62,12 @@ void RegistrarFormulariosMessaging()
     TOtr_MainControllerGenerica::CompartilharEmail() = [](const QString &pArquivo) {
         TOtr_EMailSendClass::SendEmail(pArquivo);
     };
-    // The Google account: the desktop's browser and clipboard, the viewer's Drive button, the
+    RegistrarGoogle();
+}
+
+void RegistrarGoogle()
+{
+    // The desktop's browser and clipboard, the viewer's Drive button, the
     // phone edits' contacts, the lookups' refresh of the contact cache and the theme screen's tab.
     TOtr_GoogleAPI::INICIALIZAR();
     if (QCoreApplication *a = QCoreApplication::instance())

@@ -11,10 +11,10 @@ namespace {
 
 using T = TTipoControle;
 constexpr TControleTela kControles[] = {
-    {.Nome = "Pnl_Topo", .Tipo = T::Grupo},
+    {.Nome = "Pnl_Topo", .Tipo = T::Grupo, .Pagina = "Pnl_Janela"},
     {.Nome = "RzLabel2", .Caption = "Google Contacts", .Tipo = T::Rotulo, .Pagina = "Pnl_Topo"},
     {.Nome = "Btn_Fechar", .Caption = "X", .Tipo = T::Botao, .Pagina = "Pnl_Topo", .MesmaLinha = true},
-    {.Nome = "RzPanel1", .Tipo = T::Grupo},
+    {.Nome = "RzPanel1", .Tipo = T::Grupo, .Pagina = "Pnl_Janela"},
     {.Nome = "RzLabel3", .Caption = "Não foi possível acessar os\ncontatos do seu celular!", .Tipo = T::Rotulo,
      .Pagina = "RzPanel1"},
     {.Nome = "RzLabel1",
@@ -36,7 +36,7 @@ TfOtr_GoogleContactsLogin::TfOtr_GoogleContactsLogin(TComponent *AOwner) : TModa
     SetCaption(S("Google Drive"));
     SetKeyPreview(true);
     FConstrutor = std::make_unique<TConstrutorTela>(this, kControles);
-    FConstrutor->LinhasSobreBotoes(this, S("RzPanel1"), true);
+    FConstrutor->LinhasSobreBotoes(this, S("Pnl_Janela"), true);
     FConstrutor->Montar();
     FConstrutor->Habilitar(true);
     Btn_Logar = qobject_cast<TButton *>(FConstrutor->Controle(S("Btn_Logar")));

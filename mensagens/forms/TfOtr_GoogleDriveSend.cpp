@@ -20,10 +20,10 @@ namespace {
 
 using T = TTipoControle;
 constexpr TControleTela kControles[] = {
-    {.Nome = "Pnl_Topo", .Tipo = T::Grupo},
+    {.Nome = "Pnl_Topo", .Tipo = T::Grupo, .Pagina = "Pnl_Janela"},
     {.Nome = "Lbl_Titulo", .Caption = "Google Drive", .Tipo = T::Rotulo, .Pagina = "Pnl_Topo"},
     {.Nome = "Btn_Fechar", .Caption = "X", .Tipo = T::Botao, .Pagina = "Pnl_Topo", .MesmaLinha = true},
-    {.Nome = "Pnl_Conta", .Tipo = T::Grupo},
+    {.Nome = "Pnl_Conta", .Tipo = T::Grupo, .Pagina = "Pnl_Janela"},
     {.Nome = "Img_User", .Tipo = T::Rotulo, .Pagina = "Pnl_Conta"},
     {.Nome = "Lbl_Nome", .Tipo = T::Rotulo, .Tamanho = 40, .Pagina = "Pnl_Conta", .MesmaLinha = true},
     {.Nome = "Lbl_Email", .Tipo = T::Rotulo, .Tamanho = 40, .Pagina = "Pnl_Conta"},
@@ -32,7 +32,7 @@ constexpr TControleTela kControles[] = {
      .MesmaLinha = true, .Tecla = Qt::Key_F2},
     {.Nome = "Chk_AbrirNavegador", .Caption = "Abrir o navegador ao finalizar", .Tipo = T::Check,
      .Pagina = "Pnl_Conta"},
-    {.Nome = "Pnl_Enviando", .Tipo = T::Grupo},
+    {.Nome = "Pnl_Enviando", .Tipo = T::Grupo, .Pagina = "Pnl_Janela"},
     {.Nome = "Lbl_Enviando", .Caption = "Enviando Arquivo...", .Tipo = T::Rotulo, .Pagina = "Pnl_Enviando"},
     {.Nome = "Btn_Enviar", .Caption = "Enviar", .Tipo = T::Botao, .Tecla = Qt::Key_F10},
     {.Nome = "Btn_AlterarConta", .Caption = "Trocar Conta", .Tipo = T::Botao},
@@ -75,7 +75,7 @@ TfOtr_GoogleDriveSend::TfOtr_GoogleDriveSend(TComponent *AOwner) : TModal(AOwner
     SetCaption(S("Google Drive"));
     SetKeyPreview(true);
     FConstrutor = std::make_unique<TConstrutorTela>(this, kControles);
-    FConstrutor->LinhasSobreBotoes(this, S("Pnl_Conta"), true);
+    FConstrutor->LinhasSobreBotoes(this, S("Pnl_Janela"), true);
     FConstrutor->Montar();
     FConstrutor->Habilitar(true);
     const auto B = [this](const char *n) { return qobject_cast<TButton *>(FConstrutor->Controle(S(n))); };
