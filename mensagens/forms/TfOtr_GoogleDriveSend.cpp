@@ -75,7 +75,7 @@ TfOtr_GoogleDriveSend::TfOtr_GoogleDriveSend(TComponent *AOwner) : TModal(AOwner
     SetCaption(S("Google Drive"));
     SetKeyPreview(true);
     FConstrutor = std::make_unique<TConstrutorTela>(this, kControles);
-    FConstrutor->LinhasSobreBotoes(this, S("Pnl_Janela"), true);
+    FConstrutor->LinhasSobreBotoes(this, S("Pnl_Janela"));
     FConstrutor->Montar();
     FConstrutor->Habilitar(true);
     const auto B = [this](const char *n) { return qobject_cast<TButton *>(FConstrutor->Controle(S(n))); };
