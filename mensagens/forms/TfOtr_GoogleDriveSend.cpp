@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 
 #include "Auxiliares.h"
@@ -14,6 +12,7 @@
 #include "TDadosGerais.h"
 #include "TPortaMensagem.h"
 #include "mensagens/uTOtr_GoogleAPI.h"
+#include "ui/TImagemCircular.h"
 #include "ui/cadastro/TDescricaoTela.h"
 
 namespace {
@@ -43,22 +42,6 @@ const QString kFalhaLogin = S("Não foi possível realizar o login no google");
 qint32 UsuarioAtual()
 {
     return DadosGerais && DadosGerais->UsuarioAtual() ? DadosGerais->UsuarioAtual()->ID : 0;
-}
-
-// The profile picture in a circle, as the account shows it elsewhere.
-QPixmap Circular(const QImage &pImagem, int pLado)
-{
-    QPixmap r(pLado, pLado);
-    r.fill(Qt::transparent);
-    if (pImagem.isNull())
-        return r;
-    QPainter p(&r);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath c;
-    c.addEllipse(0, 0, pLado, pLado);
-    p.setClipPath(c);
-    p.drawImage(QRect(0, 0, pLado, pLado), pImagem);
-    return r;
 }
 
 }  // namespace
@@ -92,6 +75,7 @@ TfOtr_GoogleDriveSend::TfOtr_GoogleDriveSend(TComponent *AOwner) : TModal(AOwner
     Btn_AlterarConta = B("Btn_AlterarConta");
     Btn_Fechar = B("Btn_Fechar");
     Pnl_Topo->setStyleSheet(S("background-color: #FBFBFB;"));
+    Pnl_Topo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     Img_User->setFixedSize(48, 48);
     Mm_Arquivo->setMinimumWidth(Mm_Arquivo->fontMetrics().averageCharWidth() * 48);
     Mm_Arquivo->setEnabled(false);
@@ -145,7 +129,7 @@ void TfOtr_GoogleDriveSend::MostrarConta()
     activateWindow();
     Lbl_Nome->setText(g->Name());
     Lbl_Email->setText(g->Email());
-    Img_User->setPixmap(Circular(g->Picture(), Img_User->width()));
+    Img_User->setPixmap(ImagemCircular(g->Picture(), Img_User->width()));
     Mm_Arquivo->setText(QFileInfo(ArquivoPath).fileName());
     Btn_Enviar->setFocus();
 }

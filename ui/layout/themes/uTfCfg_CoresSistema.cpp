@@ -7,8 +7,6 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTabBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -18,6 +16,7 @@
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
+#include "TImagemCircular.h"
 #include "TabelaTemas.h"
 #include "bPZ_Mensagem.h"
 #include "config/parameters/uTCad_CoresSistema.h"
@@ -277,18 +276,7 @@ void TfCfg_CoresSistema::Btn_VincularGoogleClick()
     activateWindow();
     Lbl_NomeGoogle->setText(lNome);
     Lbl_EmailGoogle->setText(lEmail);
-    // The picture in a circle, as the account shows it.
-    QPixmap p(Img_Google->size());
-    p.fill(Qt::transparent);
-    if (!lFoto.isNull()) {
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
-        QPainterPath c;
-        c.addEllipse(QRectF(QPointF(0, 0), QSizeF(p.size())));
-        g.setClipPath(c);
-        g.drawImage(QRect(QPoint(0, 0), p.size()), lFoto);
-    }
-    Img_Google->setPixmap(p);
+    Img_Google->setPixmap(ImagemCircular(lFoto, Img_Google->width()));
 }
 
 void TfCfg_CoresSistema::Btn_DeslogarClick()
