@@ -246,6 +246,13 @@ void TfCfg_CoresSistema::Executar(QWidget *pDono, bool pCfgUsuario)
     f->ShowModal();
 }
 
+TfCfg_CoresSistema::~TfCfg_CoresSistema()
+{
+    // The pages go after this class: their last tab change must not reach the account tab.
+    if (PgCtrl_Principal)
+        disconnect(PgCtrl_Principal, nullptr, this, nullptr);
+}
+
 TContaGoogleTela &TfCfg_CoresSistema::ContaGoogle()
 {
     static TContaGoogleTela c;

@@ -31,6 +31,7 @@ class TfCfg_CoresSistema : public TForm {
     Q_OBJECT
 public:
     explicit TfCfg_CoresSistema(TComponent *AOwner, bool pCfgUsuario = true);
+    ~TfCfg_CoresSistema() override;
     // Opens the screen modally for the user (true) or the system default, after the permission check.
     static void Executar(QWidget *pDono, bool pCfgUsuario);
     static TContaGoogleTela &ContaGoogle();
