@@ -1,6 +1,9 @@
 // One message with an attachment of 1 MB (64 KB in the one-iteration mode): through the
 // fake SMTP server (STARTTLS, authenticated), through the Microsoft Graph fake and through
-// the Gmail fake, all on loopback. The figures are the median of the repetitions.
+// the Gmail fake, all on loopback. Then the Google account: 1,000 contacts of one page of the
+// fake People service into the cache of an embedded database (100 in the one-iteration mode),
+// and a 10 MB file (256 KB) to the fake Drive, folder look-up and session included. The
+// figures are the median of the repetitions.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -10,12 +13,15 @@
 #include <cstdio>
 #include <memory>
 
+#include "BenchFirebird.h"
 #include "FakeHttpServer.h"
+#include "TAbsDataBase.h"
 #include "FakeSmtpServer.h"
 #include "TestCertificates.h"
 #include "ZelnarBench.h"
 #include "ZelnarCore.h"
 #include "mensagens/uTOtr_EmailApiBase.h"
+#include "mensagens/uTOtr_GoogleAPI.h"
 #include "uT_EMail.h"
 
 namespace {
@@ -96,6 +102,72 @@ void BM_Gmail1MB(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_Gmail1MB)->Unit(benchmark::kMillisecond)->Repetitions(3)->UseRealTime();
 
+// The Google object with a token of its own, on the benchmark's database.
+class TGoogleBench : public TOtr_GoogleAPI {
+public:
+    explicit TGoogleBench(TAbsDataBase *pBase) : TOtr_GoogleAPI(nullptr, pBase) { FAccessToken = QStringLiteral("a1"); }
+};
+
+struct TAmbienteGoogle {
+    TFakeHttpServer Google;
+    std::unique_ptr<TAbsDataBase> Base;
+    QString Arquivo;
+    TAmbienteGoogle()
+    {
+        for (const char *h : {"GOOGLE_PEOPLE_API", "GOOGLE_DRIVE_API", "GOOGLE_DRIVE_WEB"})
+            qputenv(QByteArray("ZELNAR_CHAVE_") + h, Google.Url().toUtf8());
+        QByteArray c = "{\"connections\":[";
+        const int n = ZelnarBench::Tamanho(1000, 100);
+        for (int i = 0; i < n; ++i)
+            c += QStringLiteral(R"(%1{"names":[{"displayName":"Contato %2"}],"emailAddresses":[{"value":"c%2@teste.com.br"}],)"
+                                R"("phoneNumbers":[{"value":"+55 11 9%3"}]})")
+                     .arg(i ? QStringLiteral(",") : QString())
+                     .arg(i)
+                     .arg(10000000 + i)
+                     .toUtf8();
+        c += "]}";
+        Google.Responder(QStringLiteral("/v1/people/me/connections"), 200, c);
+        Google.Responder(QStringLiteral("/drive/v3/files"), 200, R"({"files":[{"id":"pasta"}]})");
+        TFakeHttpServer::TResposta s;
+        s.Headers = {{QStringLiteral("Location"), Google.Url() + QStringLiteral("/sessao")}};
+        Google.Responder(QStringLiteral("/upload/drive/v3/files"), s);
+        Google.Responder(QStringLiteral("/sessao"), 200, R"({"id":"arq"})");
+        Base = BenchFirebird::ConectarBase(BenchFirebird::CaminhoBase(QStringLiteral("mensagens.fdb")));
+        Arquivo = Ambiente().Pasta.filePath(QStringLiteral("drive.pdf"));
+        QFile f(Arquivo);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(ZelnarBench::Tamanho(10 * 1024 * 1024, 256 * 1024), 'p'));
+    }
+};
+
+TAmbienteGoogle &AmbienteGoogle()
+{
+    static TAmbienteGoogle a;
+    return a;
+}
+
+void BM_ContatosGoogle1000(benchmark::State &state)
+{
+    TGoogleBench g(AmbienteGoogle().Base.get());
+    for (auto _ : state) {
+        state.PauseTiming();
+        AmbienteGoogle().Base->ExecuteSQL(nullptr, QStringLiteral("delete from EMAIL_GOOGLE_MASTER"));
+        state.ResumeTiming();
+        if (!g.SincronizarContatos())
+            state.SkipWithError("sincronização recusada");
+    }
+}
+ZELNAR_BENCHMARK(BM_ContatosGoogle1000)->Unit(benchmark::kMillisecond)->Repetitions(3)->UseRealTime();
+
+void BM_Drive10MB(benchmark::State &state)
+{
+    TGoogleBench g(AmbienteGoogle().Base.get());
+    TOtr_GoogleAPI::AreaTrabalho().Copiar = [](const QString &) {};
+    for (auto _ : state)
+        g.SendFile(AmbienteGoogle().Arquivo, QStringLiteral("drive.pdf"), false);
+}
+ZELNAR_BENCHMARK(BM_Drive10MB)->Unit(benchmark::kMillisecond)->Repetitions(3)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -103,7 +175,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     InicializarZelnarCore();
     ZelnarBench::Inicializar(&argc, argv);
-    Ambiente();  // the servers and the file, outside every timing
+    Ambiente();  // the servers, the files and the database, outside every timing
+    AmbienteGoogle();
     ZelnarBench::TColetorMediana coletor;
     ZelnarBench::Executar(&coletor);
     benchmark::Shutdown();
@@ -113,5 +186,9 @@ int main(int argc, char **argv)
                                    "email_graph_1mb_of_budget_100ms", 100);
     ZelnarBench::FiguraNoOrcamento("email_gmail_1mb", coletor.Tempos.value(QStringLiteral("BM_Gmail1MB")), "ms", 1,
                                    "email_gmail_1mb_of_budget_100ms", 100);
+    ZelnarBench::FiguraNoOrcamento("google_contacts_sync_1000", coletor.Tempos.value(QStringLiteral("BM_ContatosGoogle1000")),
+                                   "ms", 1, "google_contacts_sync_1000_of_budget_500ms", 500);
+    ZelnarBench::FiguraNoOrcamento("google_drive_upload_10mb", coletor.Tempos.value(QStringLiteral("BM_Drive10MB")), "ms",
+                                   1, "google_drive_upload_10mb_of_budget_400ms", 400);
     return ZelnarBench::Resultado();
 }

@@ -1,4 +1,5 @@
 #include "consulta/bPZ_ConsultaComum.h"
+#include "consulta/uT_ConsultaContatosGoogle.h"
 
 #include "Auxiliares.h"
 #include "TCoresSistema.h"
@@ -242,10 +243,36 @@ qint32 TPZ_ConsultaComum::EmpresasGrupo()
                  QStringLiteral("select CadGr.* from CADASTRO_GRUPO CadGr"), f);
 }
 
-// Lists the parties and the Google contacts already copied into the local
-// tables; refreshing that copy is the messaging subsystem's job, never a lookup's.
+std::function<void()> &TConsultaContatosGoogle::AtualizarContatosGoogle()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+QString TConsultaContatosGoogle::TelefoneGoogle()
+{
+    TConsultaGenerica c;
+    c.vDefinicao.FormCaption = QStringLiteral("Consulta");
+    c.vDefinicao.SQLSelect = QStringLiteral("SELECT DISTINCT") + CR + QStringLiteral("master.NOME,") + CR +
+                             QStringLiteral("detalhe.TIPO,") + CR + QStringLiteral("detalhe.DADO") + CR +
+                             QStringLiteral("FROM EMAIL_GOOGLE_DETALHE detalhe") + CR +
+                             QStringLiteral("INNER JOIN EMAIL_GOOGLE_MASTER master ON master.ID = detalhe.FK_EMAIL_GOOGLE_MASTER");
+    c.vDefinicao.SQLFiltro = QStringLiteral("DADO IS NOT NULL and TIPO = ") + QString::number(1);
+    c.vDefinicao.SQLOrdem = QStringLiteral("NOME");
+    c.vDefinicao.FieldResult = QStringLiteral("DADO");
+    c.AddColuna(QStringLiteral("Nome"), QStringLiteral("NOME"), 260);
+    c.AddColuna(QStringLiteral("Fone/Cel"), QStringLiteral("DADO"), 260);
+    c.AddFiltro(QStringLiteral("Nome"), QStringLiteral("NOME"), QStringLiteral("NOME"), TpFltr_Texto);
+    c.AddFiltro(QStringLiteral("Fone/Cel"), QStringLiteral("DADO"), QStringLiteral("DADO"), TpFltr_Texto);
+    return TPZ_ConsultaComum::ParaTexto(c.Execute(nullptr));
+}
+
+// Lists the parties and the Google contacts copied into the local tables, the
+// copy refreshed first for a linked operator (by the messaging services).
 QString TPZ_ConsultaComum::CadastroEMail(const QString &pWhere)
 {
+    if (TConsultaContatosGoogle::AtualizarContatosGoogle())
+        TConsultaContatosGoogle::AtualizarContatosGoogle()();
     QString lWhere = pWhere;
     TPZ_DataBase::FiltraNro(lWhere, QStringLiteral("TEMP.STATUS"), 1.0, Igual, true);
     TConsultaGenerica c;

@@ -182,6 +182,17 @@ QByteArray PaginaC()
     return Pagina("Erro de Autenticação", "Erro de Autenticação", "Não foi possível capturar o código de autorização.",
                   "#f8d7da", "#721c24");
 }
+QByteArray PaginaB()
+{
+    // The card of the others with a button that takes the browser back to the consent.
+    QByteArray p = Pagina("Consentimento Necessário", "Consentimento Necessário",
+                          "Você não aceitou todos os consentimentos necessários. Tente novamente.", "#fff3cd",
+                          "#856404");
+    p.replace("</style>", "button{margin-top:15px;background:#856404;color:#fff;font-size:14px;padding:10px 20px;"
+                          "border:none;border-radius:5px;cursor:pointer}button:hover{background:#704a02}</style>");
+    p.replace("</p></div>", "</p><button onclick=\"history.back()\">Voltar</button></div>");
+    return p;
+}
 QByteArray PaginaD()
 {
     return Pagina("Autenticação Concluída", "Autenticação Concluída!", "Você pode fechar esta janela com segurança.",
@@ -397,12 +408,16 @@ QByteArray TOtr_EmailApiBase::HTTPServerCommandGet(const std::shared_ptr<TVidaOA
     const QString lCode = q.queryItemValue(S("code"), QUrl::FullyDecoded);
     // A return that does not bring this authorisation's state back is not ours: nothing is
     // exchanged. The state is taken once, so a repeated return exchanges nothing either.
-    int lResultado = 0;  // 0 not ours, 1 no code, 2 exchanged
+    int lResultado = 0;  // 0 not ours, 1 no code, 2 exchanged, 3 consent incomplete
     NaPrincipal(
         pVida,
         [&](TOtr_EmailApiBase *o) {
             if (o->FEstado.isEmpty() || lEstado != o->FEstado)
                 return;
+            if (o->ConsentimentoIncompleto(lTexto)) {
+                lResultado = 3;
+                return;
+            }
             if (lCode.isEmpty()) {
                 lResultado = 1;
                 return;
@@ -416,6 +431,8 @@ QByteArray TOtr_EmailApiBase::HTTPServerCommandGet(const std::shared_ptr<TVidaOA
         return PaginaA();
     if (lResultado == 1)
         return PaginaC();
+    if (lResultado == 3)
+        return PaginaB();
     NaPrincipal(
         pVida,
         [](TOtr_EmailApiBase *o) {
@@ -445,6 +462,7 @@ void TOtr_EmailApiBase::ExchangeCodeForTokens(const QString &pCode)
                     throw TExceptionErroInterno(S("resposta sem os tokens"));
                 FAccessToken = o.value(S("access_token")).toString();
                 FRefreshToken = o.value(S("refresh_token")).toString();
+                TokensObtidos();
             }
         } else {
             RegistrarErro(S("Erro ao tentar autenticar: ") + r.StatusText);

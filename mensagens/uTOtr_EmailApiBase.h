@@ -71,6 +71,11 @@ protected:
     static QByteArray HTTPServerCommandGet(const std::shared_ptr<TVidaOAuth> &pVida, const QString &pQuery,
                                            const std::atomic<bool> &pParado);
     virtual QString GetAuthorizationUrl() = 0;
+    // The browser's return (its decoded parameters, one name=value a line) lacks a
+    // consent the account needs: the consent page is answered and nothing exchanged.
+    virtual bool ConsentimentoIncompleto(const QString &) const { return false; }
+    // The code exchange brought both tokens (GUI thread): where a link keeps them.
+    virtual void TokensObtidos() {}
     bool RefreshAccessToken(bool pInterativo);
     bool GetAccessToken();
     void MostrarProgresso(const QString &pTexto);

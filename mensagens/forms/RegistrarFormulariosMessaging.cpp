@@ -1,12 +1,20 @@
 #include "mensagens/forms/RegistrarFormulariosMessaging.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QUrl>
 
 #include "TRegistroFormularios.h"
 #include "if_Progress.h"
 #include "mensagens/forms/TfOtr_GoogleAPILoginCallBack.h"
+#include "mensagens/forms/TfOtr_GoogleContactsLogin.h"
+#include "mensagens/forms/TfOtr_GoogleDriveSend.h"
+#include "mensagens/uTOtr_GoogleAPI.h"
+#include "consulta/uT_ConsultaContatosGoogle.h"
+#include "links/forms/uT_LinkCalendarLabel.h"
+#include "ui/layout/themes/uTfCfg_CoresSistema.h"
 #include "mensagens/uTOtr_EmailApiBase.h"
 #include "mensagens/forms/TfCad_Email.h"
 #include "mensagens/forms/TfOtr_EMailSend.h"
@@ -54,4 +62,38 @@ void RegistrarFormulariosMessaging()
     TOtr_MainControllerGenerica::CompartilharEmail() = [](const QString &pArquivo) {
         TOtr_EMailSendClass::SendEmail(pArquivo);
     };
+    RegistrarGoogle();
+}
+
+void RegistrarGoogle()
+{
+    // The desktop's browser and clipboard, the viewer's Drive button, the
+    // phone edits' contacts, the lookups' refresh of the contact cache and the theme screen's tab.
+    TOtr_GoogleAPI::INICIALIZAR();
+    if (QCoreApplication *a = QCoreApplication::instance())
+        QObject::connect(a, &QCoreApplication::aboutToQuit, [] { TOtr_GoogleAPI::FINALIZAR(); });
+    TAreaTrabalhoGoogle &g = TOtr_GoogleAPI::AreaTrabalho();
+    g.AbrirLink = [](const QString &pUrl) { QDesktopServices::openUrl(QUrl(pUrl)); };
+    g.Copiar = [](const QString &pTexto) {
+        if (QClipboard *c = QGuiApplication::clipboard())
+            c->setText(pTexto);
+    };
+    TRel_Visualisador::Servicos().EnviarGoogleDrive = [](const QString &pArquivo) {
+        TfOtr_GoogleDriveSendClass::SendArquivo(pArquivo);
+    };
+    T_LinkPhoneLabel::Contatos() = [] { return EscolherTelefoneGoogle(); };
+    TConsultaContatosGoogle::AtualizarContatosGoogle() = [] { AtualizarContatosDoUsuario(); };
+    TContaGoogleTela &t = TfCfg_CoresSistema::ContaGoogle();
+    t.Vinculado = [](int u) { return TOtr_GoogleAPI::getInstance()->UsuarioVinculado(u); };
+    t.Vincular = [](int u, QString &pNome, QString &pEmail, QImage &pFoto) {
+        TOtr_GoogleAPI *a = TOtr_GoogleAPI::getInstance();
+        a->ExibirProgress = true;
+        if (!a->Autenticar(u) || !a->LoadPerfil())
+            return false;
+        pNome = a->Name();
+        pEmail = a->Email();
+        pFoto = a->Picture();
+        return true;
+    };
+    t.Desconectar = [] { TOtr_GoogleAPI::getInstance()->Deslogar(); };
 }

@@ -12,6 +12,7 @@
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 #include "TPesquisasNomeadas.h"
+#include "consulta/uT_ConsultaContatosGoogle.h"
 #include "bPZ_Mensagem.h"
 #include "consulta/bPZ_ConsultaComum.h"
 #include "consulta/uT_ConsultaCatalogo.h"
@@ -280,7 +281,9 @@ QString TOtr_EMailSendClass::SelectCadastroEMail()
 
 TEmailRecord TOtr_EMailSendClass::PesquisaCadastroEMail(const QString &pWhere)
 {
-    // The parties and the Google contacts already cached; refreshing that cache waits for the Google link.
+    // The parties and the Google contacts, the cache refreshed first for a linked operator.
+    if (TConsultaContatosGoogle::AtualizarContatosGoogle())
+        TConsultaContatosGoogle::AtualizarContatosGoogle()();
     QString lWhere = pWhere;
     TPZ_DataBase::FiltraNro(lWhere, S("temp.STATUS"), 1.0, Igual, true);
     TConsultaGenerica c;

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -237,6 +238,7 @@ void TfRel_Visualizador::Construir(bool pComAviso)
     Ligar(spbPreview100Percent, &TfRel_Visualizador::spbPreview100PercentClick);
     Ligar(spbSearch, &TfRel_Visualizador::spbSearchClick);
     Ligar(spbGeraArquivo, &TfRel_Visualizador::spbGeraArquivoClick);
+    Ligar(Btn_EnviarGoogleDrive, &TfRel_Visualizador::Btn_EnviarGoogleDriveClick);
     spbPreviewFirst->OnClick = [this](QObject *) { ppViewer->FirstPage(); };
     spbPreviewPrior->OnClick = [this](QObject *) { ppViewer->PriorPage(); };
     spbPreviewNext->OnClick = [this](QObject *) { ppViewer->NextPage(); };
@@ -580,6 +582,29 @@ void TfRel_Visualizador::spbGeraArquivoClick()
         throw;
     }
     Ocupado(false);
+}
+
+void TfRel_Visualizador::Btn_EnviarGoogleDriveClick()
+{
+    const auto d = ppViewer->Documento();
+    const auto &lEnviar = TRel_Visualisador::Servicos().EnviarGoogleDrive;
+    if (!d || !d->Concluido() || !lEnviar)
+        return;
+    // A folder of its own, removed once the form closes: the name on the Drive is the report's.
+    QTemporaryDir lPasta;
+    QString lNome = TPZ_String::SemCaracteresEspeciais(FRelatorioName).trimmed();
+    if (lNome.isEmpty())
+        lNome = QStringLiteral("Relatorio");
+    const QString lArquivo = lPasta.filePath(lNome + QStringLiteral(".pdf"));
+    Ocupado(true);
+    try {
+        TRelSaida::Gravar(*d, ExpRel_Pdf, lArquivo);
+    } catch (...) {
+        Ocupado(false);
+        throw;
+    }
+    Ocupado(false);
+    lEnviar(lArquivo);
 }
 
 // ---- keys --------------------------------------------------------------------------

@@ -96,6 +96,8 @@ public:
     void mskPreviewPageKeyPress();
     void spbSearchClick();
     void spbGeraArquivoClick();
+    // The report as a PDF named after it, handed to the Drive send form.
+    void Btn_EnviarGoogleDriveClick();
     void ppViewerPageChange();
     void ppViewerStatusChange();
     void ppViewerPrintStateChange(bool pOcupado);

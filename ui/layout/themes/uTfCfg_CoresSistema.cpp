@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include "TBaseDadosPadrao.h"
 #include "TDadosGerais.h"
 #include "TPZ_Interface.h"
+#include "TImagemCircular.h"
 #include "TabelaTemas.h"
 #include "bPZ_Mensagem.h"
 #include "config/parameters/uTCad_CoresSistema.h"
@@ -72,6 +74,19 @@ constexpr TControleTela kControles[] = {
     {.Nome = "DbLbl_NomeUser", .Tipo = TTipoControle::Rotulo, .Pagina = "Pnl_User", .MesmaLinha = true},
     {.Nome = "TbSht_Tema", .Caption = "Tema", .Tipo = TTipoControle::Pagina, .Pagina = "Principal"},
     {.Nome = "TbSht_Google", .Caption = "Conta Google", .Tipo = TTipoControle::Pagina, .Pagina = "Principal"},
+    {.Nome = "TbSht_GoogleLogar", .Tipo = TTipoControle::Pagina, .Pagina = "TbSht_Google"},
+    {.Nome = "Lbl_SemContaGoogle", .Caption = "Você não possui nenhuma conta Google vinculada!",
+     .Tipo = TTipoControle::Rotulo, .Pagina = "TbSht_GoogleLogar"},
+    {.Nome = "Btn_VincularGoogle", .Caption = "Vincular sua conta Google", .Tipo = TTipoControle::Botao,
+     .Pagina = "TbSht_GoogleLogar"},
+    {.Nome = "TbSht_GoogleLogado", .Tipo = TTipoControle::Pagina, .Pagina = "TbSht_Google"},
+    {.Nome = "Img_Google", .Tipo = TTipoControle::Rotulo, .Pagina = "TbSht_GoogleLogado"},
+    {.Nome = "Lbl_NomeGoogle", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Pagina = "TbSht_GoogleLogado",
+     .MesmaLinha = true},
+    {.Nome = "Lbl_EmailGoogle", .Tipo = TTipoControle::Rotulo, .Tamanho = 40, .Pagina = "TbSht_GoogleLogado"},
+    {.Nome = "Btn_TrocarConta", .Caption = "Trocar Conta", .Tipo = TTipoControle::Botao, .Pagina = "TbSht_GoogleLogado"},
+    {.Nome = "Btn_Deslogar", .Caption = "Desconectar", .Tipo = TTipoControle::Botao, .Pagina = "TbSht_GoogleLogado",
+     .MesmaLinha = true},
     {.Nome = "DBCmbBox_MenuDinamico", .Caption = "Menu Dinâmico", .Tipo = TTipoControle::Combo,
      .Pagina = "TbSht_Tema", .Itens = ItensMenuDinamico},
     {.Nome = "RzCmb_Tema", .Caption = "Tema", .Tipo = TTipoControle::Combo, .Pagina = "TbSht_Tema", .Itens = ItensTemas},
@@ -165,8 +180,24 @@ TfCfg_CoresSistema::TfCfg_CoresSistema(TComponent *AOwner, bool pCfgUsuario)
     for (QWidget *w : frm_PreVisualizar->findChildren<QWidget *>())
         w->setFocusPolicy(Qt::NoFocus);
     frm_PreVisualizar->hide();
-    // The Google account tab waits for the messaging services: it stays hidden.
-    PgCtrl_Principal->setTabVisible(PgCtrl_Principal->indexOf(TbSht_Google), false);
+    TbSht_GoogleLogar = lControle("TbSht_GoogleLogar");
+    TbSht_GoogleLogado = lControle("TbSht_GoogleLogado");
+    PgCtrl_Google = qobject_cast<QTabWidget *>(lControle("PgCtrl_TbSht_Google"));
+    PgCtrl_Google->tabBar()->hide();
+    Img_Google = qobject_cast<QLabel *>(lControle("Img_Google"));
+    Img_Google->setFixedSize(64, 64);
+    Lbl_NomeGoogle = qobject_cast<QLabel *>(lControle("Lbl_NomeGoogle"));
+    Lbl_EmailGoogle = qobject_cast<QLabel *>(lControle("Lbl_EmailGoogle"));
+    for (auto [n, h] : {std::pair{"Btn_VincularGoogle", &TfCfg_CoresSistema::Btn_VincularGoogleClick},
+                        std::pair{"Btn_TrocarConta", &TfCfg_CoresSistema::Btn_TrocarContaClick},
+                        std::pair{"Btn_Deslogar", &TfCfg_CoresSistema::Btn_DeslogarClick}})
+        lBotao(n, h)->setEnabled(true);
+    // The account belongs to a user and to the messaging services: without either the tab stays hidden.
+    const bool lComGoogle = FCfgUsuario && ContaGoogle().Vincular;
+    PgCtrl_Principal->setTabVisible(PgCtrl_Principal->indexOf(TbSht_Google), lComGoogle);
+    if (lComGoogle)
+        connect(PgCtrl_Principal, &QTabWidget::currentChanged, this,
+                [this] { DispararEvento([this] { PgCtrl_PrincipalChange(); }); });
     if (FCfgUsuario) {
         DbLbl_NomeUser->setText(DadosGerais->UsuarioAtual()->Nome);
     } else {
@@ -213,6 +244,59 @@ void TfCfg_CoresSistema::Executar(QWidget *pDono, bool pCfgUsuario)
     std::unique_ptr<TfCfg_CoresSistema> f(TComponent::Create<TfCfg_CoresSistema>(lDono, pCfgUsuario));
     f->setWindowModality(Qt::ApplicationModal);
     f->ShowModal();
+}
+
+TfCfg_CoresSistema::~TfCfg_CoresSistema()
+{
+    // The pages go after this class: their last tab change must not reach the account tab.
+    if (PgCtrl_Principal)
+        disconnect(PgCtrl_Principal, nullptr, this, nullptr);
+}
+
+TContaGoogleTela &TfCfg_CoresSistema::ContaGoogle()
+{
+    static TContaGoogleTela c;
+    return c;
+}
+
+void TfCfg_CoresSistema::PgCtrl_PrincipalChange()
+{
+    if (PgCtrl_Principal->currentWidget() != TbSht_Google)
+        return;
+    const qint32 u = DadosGerais->UsuarioAtual()->ID;
+    if (ContaGoogle().Vinculado && ContaGoogle().Vinculado(u))
+        Btn_VincularGoogleClick();
+    else
+        PgCtrl_Google->setCurrentWidget(TbSht_GoogleLogar);
+}
+
+void TfCfg_CoresSistema::Btn_VincularGoogleClick()
+{
+    QString lNome, lEmail;
+    QImage lFoto;
+    if (!ContaGoogle().Vincular || !ContaGoogle().Vincular(DadosGerais->UsuarioAtual()->ID, lNome, lEmail, lFoto)) {
+        TPZ_Mensagem::Aviso(QStringLiteral("Não foi possível realizar o login no google"));
+        PgCtrl_Google->setCurrentWidget(TbSht_GoogleLogar);
+        return;
+    }
+    PgCtrl_Google->setCurrentWidget(TbSht_GoogleLogado);
+    activateWindow();
+    Lbl_NomeGoogle->setText(lNome);
+    Lbl_EmailGoogle->setText(lEmail);
+    Img_Google->setPixmap(ImagemCircular(lFoto, Img_Google->width()));
+}
+
+void TfCfg_CoresSistema::Btn_DeslogarClick()
+{
+    if (ContaGoogle().Desconectar)
+        ContaGoogle().Desconectar();
+    PgCtrl_Google->setCurrentWidget(TbSht_GoogleLogar);
+}
+
+void TfCfg_CoresSistema::Btn_TrocarContaClick()
+{
+    Btn_DeslogarClick();
+    Btn_VincularGoogleClick();
 }
 
 void TfCfg_CoresSistema::AtualizarAmostras()
