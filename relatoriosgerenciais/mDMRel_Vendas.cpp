@@ -27,19 +27,20 @@ QString Assinado(const char *pColuna, const char *pAlias = "Ped")
         .arg(S(pAlias), S(pColuna));
 }
 
-const char *const kTrocaValor = "(case when :TROCA = 'S' then coalesce(Troca.VALOR, 0) else 0 end)";
+// Exchange and loyalty vouchers taken in as payment for the order, read only when they
+// are deducted: a grouped derived table would be built for every order of the period.
+const char *const kTrocaValor =
+    "(case when :TROCA = 'S' then coalesce((select sum(CX.VALOR) from CAIXA_ITEM CX\n"
+    "  inner join TIPO_PAGAMENTO TpPag on (TpPag.ID = CX.FK_TIPO_PAGAMENTO)\n"
+    "  where CX.FK_PEDIDO = Ped.ID and CX.ENTRADA_SAIDA = :ENTRADA and\n"
+    "  (TpPag.TIPO = :TROCA_DEVOLUCAO or TpPag.TIPO = :FIDELIDADE)), 0) else 0 end)";
 
-// Exchange and loyalty vouchers taken in as payment, one row per order.
+// The same per order, for the seller summary's sums.
 const char *const kJuncaoTroca =
     "left join (select CX.FK_PEDIDO, coalesce(sum(CX.VALOR), 0) as VALOR from CAIXA_ITEM CX\n"
     "  left join TIPO_PAGAMENTO TpPag on (TpPag.ID = CX.FK_TIPO_PAGAMENTO)\n"
     "  where (CX.ENTRADA_SAIDA = :ENTRADA) and (TpPag.TIPO = :TROCA_DEVOLUCAO or TpPag.TIPO = :FIDELIDADE)\n"
-    "  group by CX.FK_PEDIDO) Troca on (Troca.FK_PEDIDO = %1.%2)\n";
-
-QString JuncaoTroca(const char *pAlias = "Ped", const char *pColuna = "ID")
-{
-    return S(kJuncaoTroca).arg(S(pAlias), S(pColuna));
-}
+    "  group by CX.FK_PEDIDO) Troca on (Troca.FK_PEDIDO = Ped.ID)\n";
 
 const char *const kJuncaoNotas =
     "left join NOTA_FISCAL NFE on (NFE.FK_PEDIDO = Ped.ID and NFE.STATUS = :STATUSIMPRESSAO and "
@@ -403,7 +404,7 @@ QString SqlAnalitico(char pModelo)
         s += QStringLiteral("left join CADASTRO Vend on (Vend.ID = Ped.FK_VENDEDOR)\n");
     if (C)
         s += QStringLiteral("left join CADASTRO VendEx on (VendEx.ID = Ped.FK_VENDEDOR_EXTERNO)\n");
-    s += JuncaoTroca() + S(kJuncaoNotas);
+    s += S(kJuncaoNotas);
     if (!B)
         s += S(kJuncaoTerminal);
     return s.trimmed();
@@ -604,7 +605,7 @@ QString SqlClientes(bool pModeloB)
                             "left join CADASTRO_GRUPO Gru on (Cad.FK_CADASTRO_GRUPO = Gru.ID)\n");
     else
         s += QStringLiteral("left join CADASTRO_GRUPO CaGr on (CaGr.ID = Cad.FK_CADASTRO_GRUPO)\n");
-    s += QStringLiteral("left join CADASTRO Vend on (Vend.ID = Ped.FK_VENDEDOR)\n") + JuncaoTroca() + S(kJuncaoNotas);
+    s += QStringLiteral("left join CADASTRO Vend on (Vend.ID = Ped.FK_VENDEDOR)\n") + S(kJuncaoNotas);
     return s.trimmed();
 }
 
@@ -656,7 +657,7 @@ QString TDMRel_Vendas::MontarSQLGrupoClientes()
                        "TpPed.TIPO, ") +
         S(kNroNota) +
         QStringLiteral(",\n(CadGrp.ID || '     ' || CadGrp.descricao) as Grupo_Empresa\n") + S(kJuncaoPedido) +
-        QStringLiteral("inner join cadastro_grupo CadGrp on (Cad.FK_CADASTRO_GRUPO = CadGrp.ID)\n") + JuncaoTroca() +
+        QStringLiteral("inner join cadastro_grupo CadGrp on (Cad.FK_CADASTRO_GRUPO = CadGrp.ID)\n") +
         QString::fromUtf8(kJuncaoNotas).trimmed();
     const QString lOrdem = FAgrupamento != 0 ? S("Order by cadgrp.descricao, Data_Emissao desc, Cad.RAZAO_SOCIAL")
                                              : S("Order by Data_Emissao desc, Cad.RAZAO_SOCIAL");
@@ -700,7 +701,7 @@ QString SqlVendedor(bool pExterno)
     if (!pExterno)
         s += QStringLiteral(", ") + Assinado("TOTAL_SUBS_TRIB_VALOR") + QStringLiteral(" as TOTAL_SUBS_TRIB_VALOR");
     s += QStringLiteral(", Ped.STATUS\n") + S(kJuncaoPedido) +
-         QStringLiteral("inner join CADASTRO Vend on (Vend.ID = Ped.%1)\n").arg(lFk) + JuncaoTroca();
+         QStringLiteral("inner join CADASTRO Vend on (Vend.ID = Ped.%1)\n").arg(lFk);
     return s.trimmed();
 }
 
@@ -721,7 +722,6 @@ QString SqlVendedorNota(bool pExterno)
                         "inner join PEDIDO Ped on (Ped.ID = Nf.FK_PEDIDO)\n");
     s += pExterno ? QStringLiteral("left join CADASTRO Vend on (Vend.ID = Ped.FK_VENDEDOR_EXTERNO)\n")
                   : QStringLiteral("inner join CADASTRO Vend on (Vend.ID = Nf.FK_VENDEDOR)\n");
-    s += JuncaoTroca("Nf", "FK_PEDIDO");
     return s.trimmed();
 }
 
@@ -794,7 +794,7 @@ QString TDMRel_Vendas::MontarSQLResumidoPorVendedor()
                    "inner join TIPO_PEDIDO tpped on (tpped.ID = Ped.FK_TIPO_PEDIDO)\n")
                    .arg(pTipo)
                    .arg(S(pFk)) +
-               JuncaoTroca() + lOnde + QStringLiteral("group by 1,2,3\n");
+               S(kJuncaoTroca) + lOnde + QStringLiteral("group by 1,2,3\n");
     };
     QString lSQL = QStringLiteral("with venda as (\n") + Select(0, "FK_VENDEDOR") + QStringLiteral("union\n") +
                    Select(1, "FK_VENDEDOR_EXTERNO") + QStringLiteral("order by 1,3)\nselect\nv.*\nfrom venda v");
@@ -821,7 +821,7 @@ QString TDMRel_Vendas::MontarSQLUsuario()
                       QStringLiteral(", Ped.NRO_PEDIDO, Ped.FK_CADASTRO, Cad.RAZAO_SOCIAL as LKP_CLIENTE, Usr.ID as "
                                      "USUARIO_ID, Usr.NOME as USUARIO_NOME,\n") +
                       Totais(false) + QStringLiteral(", TpPed.DESCRICAO, TpPed.TIPO, Ped.STATUS\n") + S(kJuncaoPedido) +
-                      QStringLiteral("inner join SYS_USUARIO Usr on (Usr.ID = Ped.FK_USUARIO_PED)\n") + JuncaoTroca();
+                      QStringLiteral("inner join SYS_USUARIO Usr on (Usr.ID = Ped.FK_USUARIO_PED)\n");
     return MontarPedido("vendas/ppRep_Usuario", "VENDAS POR USUÁRIO", AlCad, s.trimmed(),
                         S("Order by Usr.NOME,Usr.ID, 2, Cad.RAZAO_SOCIAL"), "ppLbl_SubTiTulo_PorUsuario",
                         "ppLbl_Empresa_PorUsuario", true);
@@ -833,7 +833,7 @@ QString TDMRel_Vendas::MontarSQLFornecedor()
                       QStringLiteral(", Ped.NRO_PEDIDO, Ped.FK_CADASTRO, Cad.RAZAO_SOCIAL as LKP_CLIENTE, "
                                      "Ped.FK_FORNECEDOR, Forn.RAZAO_SOCIAL as LKP_FORNECEDOR,\n") +
                       Totais(false) + QStringLiteral(", Ped.STATUS\n") + S(kJuncaoPedido) +
-                      QStringLiteral("inner join CADASTRO Forn on (Forn.ID = Ped.FK_FORNECEDOR)\n") + JuncaoTroca();
+                      QStringLiteral("inner join CADASTRO Forn on (Forn.ID = Ped.FK_FORNECEDOR)\n");
     return MontarPedido("vendas/ppRep_Fornecedor", "VENDAS POR FORNECEDOR", AlCad, s.trimmed(),
                         S("Order by Forn.RAZAO_SOCIAL, PED.FK_FORNECEDOR, 2, Cad.RAZAO_SOCIAL"),
                         "ppLbl_SubTitulo_PorFonecedor", "ppLbl_Empresa_PorFornecedor", false);
@@ -902,8 +902,7 @@ QString SqlFicha()
     return (QStringLiteral("select Ped.ID, ") + S(kData) +
             QStringLiteral(", Ped.NRO_PEDIDO, Ped.FK_CADASTRO, Cad.RAZAO_SOCIAL as LKP_CLIENTE,\n") + Totais(false) +
             QStringLiteral(", TpPed.DESCRICAO, TpPed.TIPO, NF.NRO_NOTA, Ped.NRO_FICHA\n") + S(kJuncaoPedido) +
-            JuncaoTroca() +
-            QStringLiteral("left join NOTA_FISCAL NF on (NF.FK_PEDIDO = Ped.ID and NF.STATUS = :STATUSIMPRESSAO and "
+                        QStringLiteral("left join NOTA_FISCAL NF on (NF.FK_PEDIDO = Ped.ID and NF.STATUS = :STATUSIMPRESSAO and "
                            "NF.MODELO_DOC_FISCAL in (0, 24))"));
 }
 
