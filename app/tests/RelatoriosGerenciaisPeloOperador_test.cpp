@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "AbrirPeloMenu.h"
+#include "LojaDoPedido.h"
 #include "FixtureImpostos.h"
 #include "PeloTeclado.h"
 #include "TDadosGerais.h"
@@ -169,25 +170,9 @@ TEST(RelatoriosGerenciaisPeloOperador, ResumoDeVendasDosPedidosDigitadosPeloTecl
     bool lLado = false;
     const int lSaida = o.Executar(lAcoes, {1280, 860}, [&](TfMain *m) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
-        CarregarFixtureImpostos(b);
-        for (const char *c : {
-                 "update TIPO_PEDIDO set GERA_ESTOQUE = 'S', ESTOQUE_ENTRADA_SAIDA = 'S', STATUS_TP_PEDIDO = 0, "
-                 "NOTA_FISCAL_IMPRIME = 'S', FISCAL_CALCULO = 0 where ID = 1",
-                 "insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)",
-                 "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (1, 101, 1, 100)",
-                 "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (2, 102, 1, 50)",
-                 "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA) values (1, 101, '789101')",
-                 "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA) values (2, 102, '789102')",
-                 "update PARAMETROS set FK_PDV_TIPO_PEDIDO = 1, FK_TABELA_PRECO = 1, PDV_DIGITA_QUANTIDADE = 'S', "
-                 "PDV_DIGITA_VALOR = 'S', DOC_FISCAL_NFE_MODELO55 = 'S'",
-                 "update or insert into PARAMETROS_IMPRESSO (FK_EMPRESA, NOTA_FISCAL_SERIE, NFCE_SERIE) "
-                 "values (21, '1', '2') matching (FK_EMPRESA)",
-             })
-            b->ExecuteSQL(nullptr, QString::fromUtf8(c));
-        // The operator works in company E1, the installation's one company.
-        DadosGerais->SetEmpresaID(21);
+        PrepararLojaDoPedido(b);
+        // Company E1 is the installation's one company.
         GSysCfg()->Geral()->CfgDefault()->EmpresaId = 21;
-        GSysCfg()->Geral()->Venda()->TabelaPrecoId = 1;
         ASSERT_TRUE(AbrirPeloMenu(m, {"Mn_VendaPedido"}));
         auto *p = dynamic_cast<TfMov_VendaPedido *>(m->TelaAtiva());
         ASSERT_NE(p, nullptr);
