@@ -495,3 +495,25 @@ TEST_F(Vendas, SemFichaFormaSeuGrupo)
 }
 
 }  // namespace
+
+namespace {
+
+// Groups kept together that must start again on a new page, 500 orders of five sellers:
+// a page laid out after the step back once named fonts it did not hold, and the PDF
+// writer crashed.
+TEST_F(Vendas, GruposMantidosJuntosEmVariasPaginas)
+{
+    Executar(S("execute block as declare i integer = 0; begin\n"
+               "  while (i < 500) do begin\n"
+               "    insert into PEDIDO (ID, NRO_PEDIDO, DATA_EMISSAO, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, ORIGEM, "
+               "FK_VENDEDOR, TOTAL_PEDIDO, TOTAL_PRODUTO) values (5000 + :i, 5000 + :i, "
+               "dateadd(mod(:i, 28) day to date '2026-02-01'), 101, 901, 2, 0, iif(mod(:i, 2) = 0, 91, 94), 10, 10);\n"
+               "    i = i + 1;\n"
+               "  end\n"
+               "end"));
+    auto *m = new TDMRel_Vendas(nullptr, FBase.get());
+    const QString t = TextoPdf(m->GerarArquivoVendedor(FSaida.path(), ExpRel_Pdf));
+    EXPECT_TRUE(LinhaCom(t, S("Total do Geral :")).contains(S("6.480,00"))) << LinhaCom(t, S("Total do Geral :")).toStdString();
+}
+
+}  // namespace
