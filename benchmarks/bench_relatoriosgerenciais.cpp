@@ -14,19 +14,23 @@
 #include "relatoriosgerenciais/mDMRel_CadClienteAnalitico.h"
 #include "relatoriosgerenciais/mDMRel_EstoqueTabelaPreco.h"
 #include "relatoriosgerenciais/mDMRel_ProdutoComImpostoVenda.h"
+#include "relatoriosgerenciais/mDMRel_Vendas.h"
 #include "reports/TRelDocumento.h"
 #include "reports/TRelGerador.h"
 
 // The registry reports at their sizes: the analytic customer list of 5,000
 // customers and the price table of 5,000 products with their stock balances, each
 // from the module's statement to the first page laid out (what the preview shows
-// first), and 1,000 products taxed by GET_IMPOSTOS_NOTA_FISCAL written to a PDF.
+// first), and 1,000 products taxed by GET_IMPOSTOS_NOTA_FISCAL written to a PDF;
+// the sales summary over 50,000 orders of a year to its first page, and the sales per
+// seller over the same orders to a PDF.
 
 namespace {
 
 int gClientes = 0;
 int gProdutos = 0;
 int gTributados = 0;
+int gPedidos = 0;
 
 double Ms(const QElapsedTimer &t)
 {
@@ -41,6 +45,7 @@ void Preparar(TAbsDataBase *b)
     gClientes = ZelnarBench::Tamanho(5000, 200);
     gProdutos = ZelnarBench::Tamanho(5000, 200);
     gTributados = ZelnarBench::Tamanho(1000, 50);
+    gPedidos = ZelnarBench::Tamanho(50000, 500);
     CarregarFixtureImpostos(b);
     b->ExecuteSQL(nullptr, QStringLiteral("insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (61, 'ATACADO', 0)"));
     b->ExecuteSQL(nullptr,
@@ -79,6 +84,34 @@ void Preparar(TAbsDataBase *b)
                                  "end")
                       .arg(gProdutos)
                       .arg(gTributados));
+    // gPedidos sales of 2025, one a day at most 137 a day, to the customers above and five
+    // sellers, some paid partly with a voucher.
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (9901, 0, 'VENDA')"));
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO) values (9908, 'VALE', 8)"));
+    b->ExecuteSQL(nullptr,
+                  QStringLiteral("execute block as declare i integer = 0; begin\n"
+                                 "  while (i < 5) do begin\n"
+                                 "    insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_VENDEDOR, TIPO_VENDEDOR, STATUS, "
+                                 "FISICA_JURIDICA) values (99000 + :i, 'VENDEDOR ' || :i, 'S', 0, 1, 'F');\n"
+                                 "    i = i + 1;\n"
+                                 "  end\n"
+                                 "  i = 0;\n"
+                                 "  while (i < %1) do begin\n"
+                                 "    insert into PEDIDO (ID, NRO_PEDIDO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, FK_CADASTRO, "
+                                 "FK_TIPO_PEDIDO, STATUS, ORIGEM, FK_VENDEDOR, FK_EMPRESA, TOTAL_PEDIDO, TOTAL_PRODUTO, "
+                                 "TOTAL_DESCONTO, TOTAL_ACRESCIMO, TOTAL_IPI, TOTAL_SUBS_TRIB_VALOR) values (300000 + :i, "
+                                 "300000 + :i, dateadd(mod(:i, 365) day to date '2025-01-01'), "
+                                 "dateadd(mod(:i, 365) day to date '2025-01-01'), 100000 + mod(:i, %2), 9901, "
+                                 "iif(mod(:i, 2) = 0, 2, 4), 0, 99000 + mod(:i, 5), 21, 100 + mod(:i, 900), "
+                                 "100 + mod(:i, 900), 0, 0, 0, 0);\n"
+                                 "    if (mod(:i, 10) = 0) then\n"
+                                 "      insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA, "
+                                 "TIPO_PAGAMENTO) values (300000 + :i, 300000 + :i, 9908, 10, 0, 1);\n"
+                                 "    i = i + 1;\n"
+                                 "  end\n"
+                                 "end")
+                      .arg(gPedidos)
+                      .arg(gClientes));
 }
 
 TAbsDataBase *Base()
@@ -163,6 +196,45 @@ void BM_ProdutoImpostoPdf(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_ProdutoImpostoPdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
 
+// The year's orders as the sales screen asks for them: status 2 or 4, returns negative.
+void Ano(TDMRel_Vendas &m)
+{
+    m.SetStatus(RelSt_BaixadoFaturado);
+    m.SetIncluirDevolucao(TTrTp_PedidoDevVenda);
+    m.SetDataIni(EncodeDate(2025, 1, 1));
+    m.SetDataFim(EncodeDate(2025, 12, 31));
+}
+
+void BM_VendasResumido(benchmark::State &state)
+{
+    Base();
+    for (auto _ : state) {
+        TDMRel_Vendas m(nullptr, Base());
+        Ano(m);
+        state.SetIterationTime(
+            AtePrimeiraPagina(m.Relatorio(QStringLiteral("ppRep_Analitico")), [&] { m.MontarSQLAnalitico(); }, state) /
+            1000);
+    }
+}
+ZELNAR_BENCHMARK(BM_VendasResumido)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
+void BM_VendasVendedorPdf(benchmark::State &state)
+{
+    Base();
+    QTemporaryDir lPasta;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto *m = new TDMRel_Vendas(nullptr, Base());
+        Ano(*m);
+        const QString lArquivo = m->GerarArquivoVendedor(lPasta.path(), ExpRel_Pdf);
+        state.SetIterationTime(Ms(t) / 1000);
+        if (!QFileInfo(lArquivo).size())
+            state.SkipWithError("no PDF was written");
+    }
+}
+ZELNAR_BENCHMARK(BM_VendasVendedorPdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -176,5 +248,9 @@ int main(int argc, char **argv)
                                        "report_price_table_5000_first_page_of_budget_1500ms", 1500);
         ZelnarBench::FiguraNoOrcamento("report_product_tax_1000_pdf", T("BM_ProdutoImpostoPdf"), "ms", 1,
                                        "report_product_tax_1000_pdf_of_budget_3000ms", 3000);
+        ZelnarBench::FiguraNoOrcamento("report_sales_summary_50000_first_page", T("BM_VendasResumido"), "ms", 1,
+                                       "report_sales_summary_50000_first_page_of_budget_400ms", 400);
+        ZelnarBench::FiguraNoOrcamento("report_sales_by_seller_50000_pdf", T("BM_VendasVendedorPdf"), "ms", 1,
+                                       "report_sales_by_seller_50000_pdf_of_budget_4000ms", 4000);
     });
 }

@@ -1751,6 +1751,9 @@ private:
     {
         FPendentes.resize(r.Paginas);
         FPagina = r.Pagina;
+        // The pages dropped are freed, and a new one may take a dropped one's address: the
+        // font indices cached for it would name fonts the new page does not hold.
+        FFontesDaPagina = nullptr;
         FPagina->Comandos.resize(r.Comandos);
         FNumeroPagina = r.NumeroPagina;
         FY = r.Y;

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "AbrirPeloMenu.h"
+#include "LojaDoPedido.h"
 #include "EntrarNoLogin.h"
 #include "FixtureImpostos.h"
 #include "JanelaPrincipal.h"
@@ -59,25 +60,7 @@ TEST(PedidoVendaPeloMenu, PedidoDigitadoBaixadoEFaturadoPeloTeclado)
     const QString &lBase = lOperador.Base;
     const int lSaida = lOperador.Executar(lAcoes, {1280, 860}, [&](TfMain *lMain) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
-        CarregarFixtureImpostos(b);
-        for (const char *c : {
-                 "update TIPO_PEDIDO set GERA_ESTOQUE = 'S', ESTOQUE_ENTRADA_SAIDA = 'S', STATUS_TP_PEDIDO = 0, "
-                 "NOTA_FISCAL_IMPRIME = 'S', FISCAL_CALCULO = 0 where ID = 1",
-                 "insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)",
-                 "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (1, 101, 1, 100)",
-                 "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (2, 102, 1, 50)",
-                 "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA) values (1, 101, '789101')",
-                 "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA) values (2, 102, '789102')",
-                 "update PARAMETROS set FK_PDV_TIPO_PEDIDO = 1, FK_TABELA_PRECO = 1, PDV_DIGITA_QUANTIDADE = 'S', "
-                 "PDV_DIGITA_VALOR = 'S', DOC_FISCAL_NFE_MODELO55 = 'S'",
-                 "update or insert into PARAMETROS_IMPRESSO (FK_EMPRESA, NOTA_FISCAL_SERIE, NFCE_SERIE) "
-                 "values (21, '1', '2') matching (FK_EMPRESA)",
-             })
-            b->ExecuteSQL(nullptr, QString::fromUtf8(c));
-        // The operator works in company E1, whose sales default to price table 1 (the
-        // settings were read at login, before these rows existed).
-        DadosGerais->SetEmpresaID(21);
-        GSysCfg()->Geral()->Venda()->TabelaPrecoId = 1;
+        PrepararLojaDoPedido(b);
         ASSERT_TRUE(AbrirPeloMenu(lMain, {"Mn_CadUnidade", "Mn_VendaPedido"}));
         auto *t = dynamic_cast<TfMov_VendaPedido *>(lMain->TelaAtiva());
         ASSERT_NE(t, nullptr);

@@ -5,6 +5,14 @@
 #include <QMenu>
 
 #include "AbrirPeloMenu.h"
+#include "LojaDoPedido.h"
+#include "FixtureImpostos.h"
+#include "PeloTeclado.h"
+#include "TDadosGerais.h"
+#include "rtl/SysUtils.h"
+#include "TextoDialogo.h"
+#include "config/settings/TSysCfgGeral.h"
+#include "pedido/forms/TfMov_VendaPedido.h"
 #include "Menus.h"
 #include "TBaseDadosPadrao.h"
 #include "config/TSysCfg.h"
@@ -17,6 +25,7 @@
 #include "relatoriosgerenciais/forms/ifRel_CadCliente.h"
 #include "relatoriosgerenciais/forms/ifRel_EstoqueTabelaPreco.h"
 #include "relatoriosgerenciais/forms/ifRel_ProdutoComImpostoVenda.h"
+#include "relatoriosgerenciais/forms/ifRel_VendasGeral.h"
 #include "reports/TRelDocumento.h"
 #include "testkit/tela/RoteiroTela.h"
 
@@ -142,4 +151,74 @@ TEST(RelatoriosGerenciaisPeloOperador, ClienteProdutoImpostoEImpressaoDaTelaPelo
     EXPECT_TRUE(lImposto.contains(QStringLiteral("PRODUTOS COM IMPOSTO PARA VENDA"))) << lImposto.toStdString();
     EXPECT_TRUE(lOpcoes.contains(QStringLiteral("Imprimir")));
     EXPECT_TRUE(lCaptionTela.startsWith(QStringLiteral("Relatório: Tela :"))) << lCaptionTela.toStdString();
+}
+
+// An order of two products keyed, settled and billed through "Pedido de Venda";
+// "Relatórios › Vendas › Geral" opened beside it, today typed as the period and "Gerar
+// Relatorio" pressed: the preview's daily total is the order's.
+TEST(RelatoriosGerenciaisPeloOperador, ResumoDeVendasDosPedidosDigitadosPeloTeclado)
+{
+    TPeloOperador o;
+    QStringList lDialogos;
+    QList<RespostasDialogos::TAcao> lAcoes;
+    for (int i = 0; i < 16; ++i)
+        lAcoes << [&lDialogos](QWidget *w) {
+            lDialogos << TextoDialogo(w);
+            Tecla(w, lDialogos.last().contains(QStringLiteral("baixar este Pedido")) ? Qt::Key_Return : Qt::Key_Escape);
+        };
+    QString lPrevia, lCaption, lTotal;
+    bool lLado = false;
+    const int lSaida = o.Executar(lAcoes, {1280, 860}, [&](TfMain *m) {
+        TAbsDataBase *b = TBaseDadosPadrao::BD();
+        PrepararLojaDoPedido(b);
+        // Company E1 is the installation's one company.
+        GSysCfg()->Geral()->CfgDefault()->EmpresaId = 21;
+        ASSERT_TRUE(AbrirPeloMenu(m, {"Mn_VendaPedido"}));
+        auto *p = dynamic_cast<TfMov_VendaPedido *>(m->TelaAtiva());
+        ASSERT_NE(p, nullptr);
+        TocarPassos(p, {{.tecla = Qt::Key_F2},
+                        {.texto = "31", .tecla = Qt::Key_Tab},
+                        {.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier},
+                        {.texto = "789101", .tecla = Qt::Key_Tab},
+                        {.texto = "2", .tecla = Qt::Key_Tab},
+                        {.tecla = Qt::Key_G, .modificadores = Qt::ControlModifier},
+                        {.tecla = Qt::Key_N, .modificadores = Qt::ControlModifier},
+                        {.texto = "789102", .tecla = Qt::Key_Tab},
+                        {.texto = "1", .tecla = Qt::Key_Tab},
+                        {.tecla = Qt::Key_G, .modificadores = Qt::ControlModifier},
+                        {.tecla = Qt::Key_F10},
+                        {.foco = "MnBtn_Baixar", .tecla = Qt::Key_Space},
+                        {.foco = "Btn_Faturar", .tecla = Qt::Key_Space}});
+        QApplication::processEvents();
+        if (p->EmEdicao())
+            p->FPedido->Cancelar();
+        lTotal = b->GetLookup(Variant(qint32(4)), QStringLiteral("STATUS"), QStringLiteral("PEDIDO"),
+                              QStringLiteral("sum(TOTAL_PEDIDO)"))
+                     .AsString();
+        ASSERT_TRUE(AbrirCaminhoNoMenu(m, {QStringLiteral("Relatórios"), QStringLiteral("Vendas"), QStringLiteral("Geral")}));
+        auto *v = dynamic_cast<TfRel_VendasGeral *>(m->TelaAtiva());
+        ASSERT_NE(v, nullptr);
+        lLado = m->TelasAbertas().size() >= 2 && m->TelasAbertas().contains(p);
+        const QByteArray lHoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy")).toLatin1();
+        TocarPassos(v, {{.foco = "MkEd_DataIni", .texto = lHoje.constData(), .tecla = Qt::Key_Tab},
+                        {.foco = "MkEd_DataFim", .texto = lHoje.constData(), .tecla = Qt::Key_Tab}});
+        m->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_operador_relatorio_vendas.png"));
+        TocarPassos(v, {{.foco = "Btn_Gerar", .tecla = Qt::Key_Space}});
+        lPrevia = Previa(m, lCaption);
+        m->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_operador_relatorio_vendas_previa.png"));
+    });
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(o.Erros, QString()) << o.Erros.toStdString();
+    EXPECT_TRUE(lLado);
+    EXPECT_EQ(lDialogos, QStringList{QStringLiteral("Deseja realmente baixar este Pedido ?")});
+    EXPECT_EQ(lCaption, QStringLiteral("Relatório: Vendas Resumido #1"));
+    EXPECT_TRUE(lPrevia.contains(QStringLiteral("VENDAS RESUMIDO"))) << lPrevia.toStdString();
+    const QString lEsperado = FormatFloat(QStringLiteral(",0.00"), lTotal.toDouble());
+    ASSERT_FALSE(lTotal.isEmpty());
+    EXPECT_GT(lTotal.toDouble(), 0);
+    bool lDia = false;
+    for (const QString &l : lPrevia.split(QLatin1Char('\n')))
+        if (l.contains(QStringLiteral("Total do Dia :")))
+            lDia = l.contains(lEsperado);
+    EXPECT_TRUE(lDia) << lEsperado.toStdString() << "\n" << lPrevia.toStdString();
 }

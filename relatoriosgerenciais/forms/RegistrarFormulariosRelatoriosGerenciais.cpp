@@ -10,6 +10,7 @@
 #include "relatoriosgerenciais/forms/ifRel_CadFornecedor.h"
 #include "relatoriosgerenciais/forms/ifRel_EstoqueTabelaPreco.h"
 #include "relatoriosgerenciais/forms/ifRel_ProdutoComImpostoVenda.h"
+#include "relatoriosgerenciais/forms/ifRel_VendasGeral.h"
 #include "relatoriosgerenciais/mDMRel_ImpressaoTela.h"
 
 void RegistrarFormulariosRelatoriosGerenciais()
@@ -18,6 +19,7 @@ void RegistrarFormulariosRelatoriosGerenciais()
     TRegistroFormularios::Registrar<TfRel_CadFornecedor>();
     TRegistroFormularios::Registrar<TfRel_EstoqueTabelaPreco>();
     TRegistroFormularios::Registrar<TfRel_ProdutoComImpostoVenda>();
+    TRegistroFormularios::Registrar<TfRel_VendasGeral>();
     DeclararPesquisasRelatorioGerencial();
     // The screens' options menu prints a picture of the screen through the viewer,
     // headed by the trade name of the company logged in.

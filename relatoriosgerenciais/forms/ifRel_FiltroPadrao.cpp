@@ -15,6 +15,8 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "consulta/bPZ_Consulta.h"
+#include "consulta/bPZ_ConsultaComum.h"
+#include "consulta/forms/ifOtr_ConsultaTipo.h"
 #include "links/forms/uT_LinkDynamicLabel.h"
 
 namespace {
@@ -80,6 +82,22 @@ void DeclararPesquisasRelatorioGerencial()
     D("ProdutoTamanho", [] { return Chave(TPZ_Consulta::ProdutoTamanho()); },
       Texto("ID", "PRODUTO_TAMANHO", "TAMANHO"));
     D("ProdutoCor", [] { return Chave(TPZ_Consulta::ProdutoCor()); }, Texto("ID", "PRODUTO_COR", "DESCRICAO"));
+    // The sales screen names companies and customers by trade name, and by legal name
+    // when they have none: a registration without one is still found.
+    D("EmpresaNome", [] { return Chave(TPZ_Consulta::Empresa()); },
+      Texto("ID", "CADASTRO", "coalesce(nullif(FANTASIA, ''), RAZAO_SOCIAL)", "CHK_EMPRESA = 'S'"));
+    D("ClienteNome", [] { return Chave(TPZ_Consulta::Cliente(QString(), true, false, false)); },
+      Texto("ID", "CADASTRO", "coalesce(nullif(FANTASIA, ''), RAZAO_SOCIAL)", "CHK_CLIENTE = 'S'"));
+    D("UsuarioAtivo", [] { return Chave(TPZ_Consulta::Usuario(S("STATUS = 0"))); },
+      Texto("ID", "SYS_USUARIO", "NOME", "STATUS = 0"));
+    D("UFSigla",
+      [] {
+          const QString uf = TfOtr_ConsultaTipo::UFSigla();
+          return uf.isEmpty() ? Variant() : Variant(uf);
+      },
+      TTextoPesquisa());
+    D("Municipio", [] { return Chave(TPZ_ConsultaComum::Municipios()); },
+      Texto("CODIGO_MUNICIPIO", "UF_MUNICIPIO_IBGE", "MUNICIPIO"));
 }
 
 TfRel_FiltroPadrao::TfRel_FiltroPadrao(TComponent *AOwner, const QString &pNome, const QString &pCaption,

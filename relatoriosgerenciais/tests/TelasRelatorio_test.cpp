@@ -18,12 +18,14 @@
 #include "relatoriosgerenciais/forms/ifRel_CadFornecedor.h"
 #include "relatoriosgerenciais/forms/ifRel_EstoqueTabelaPreco.h"
 #include "relatoriosgerenciais/forms/ifRel_ProdutoComImpostoVenda.h"
+#include "relatoriosgerenciais/forms/ifRel_VendasGeral.h"
 #include "relatoriosgerenciais/mDMRel_CadClienteAnalitico.h"
 #include "relatoriosgerenciais/mDMRel_CadClienteSintetico.h"
 #include "relatoriosgerenciais/mDMRel_CadFornecedorAnalitico.h"
 #include "relatoriosgerenciais/mDMRel_CadFornecedorSintetico.h"
 #include "relatoriosgerenciais/mDMRel_EstoqueTabelaPreco.h"
 #include "relatoriosgerenciais/mDMRel_ProdutoComImpostoVenda.h"
+#include "relatoriosgerenciais/mDMRel_Vendas.h"
 #include "testkit/tela/RoteiroTela.h"
 
 // The filter screens driven by keys: typed filters, look-ups, "Limpar", "Gerar
@@ -388,6 +390,145 @@ TEST_P(TelaImposto, Roteiro)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TelaImposto, testing::ValuesIn(kImposto),
+                         [](const auto &info) { return std::string(info.param.tela.nome); });
+
+// ---- "Relatorio - Geral de Vendas" --------------------------------------------------------
+
+const char *const kResumido = "Relatório: Vendas Resumido";
+
+const CasoFiltroTela kVendas[] = {
+    {{.nome = "padroes_resumido_baixados_com_devolucao",
+      .roteiro = {{.foco = "Btn_Gerar", .tecla = Espaco}},
+      .textos = {{"BtnEd_Empresa", "21"}, {"BtnEd_Empresa", "<desabilitado>"}, {"Lbl_EmpresaRazao", "E1 LOJA"},
+                 {"CmbBox_Tipo", "Resumido"}, {"CmbBox_Status", "Somente Baixados / Faturados"},
+                 {"CmbBox_Devolucao", "Descontar o valor dos Pedidos de Devolução"}, {"CmbBox_ValorTotal", "Igual"},
+                 {"CmbBox_DataTipo", "Data Emissão"}}},
+     kResumido,
+     [](TComponent *m) {
+         auto *v = Como<TDMRel_Vendas>(m);
+         EXPECT_EQ(v->Status(), RelSt_BaixadoFaturado);
+         EXPECT_EQ(v->IncluirDevolucao(), TTrTp_PedidoDevVenda);
+         EXPECT_EQ(v->Empresa(), 21);
+         EXPECT_EQ(v->Origem(), 0);
+         EXPECT_EQ(v->Ordem(), TpOrdData);
+         EXPECT_EQ(v->FiltroValorPedido(), Igual);
+         EXPECT_EQ(v->ValorPedido(), QString());
+         EXPECT_EQ(v->DataIni(), 0);
+         EXPECT_EQ(v->Cliente(), 0);
+         // The statement the viewer runs: status 2 or 4, returns negative.
+         const QString lSQL = v->Query()->SQL().Text();
+         EXPECT_TRUE(lSQL.contains(QStringLiteral("(Ped.STATUS in (2,4))"))) << lSQL.toStdString();
+         EXPECT_TRUE(lSQL.contains(QStringLiteral("(TpPed.TIPO in (0,2))")));
+         EXPECT_TRUE(lSQL.contains(QStringLiteral("(Ped.FK_EMPRESA = 21)")));
+     }},
+    {{.nome = "ufs_e_cidades_viram_tags",
+      .roteiro = {{.foco = "Ed_MultUF", .texto = "sp", .tecla = Qt::Key_Return},
+                  {.foco = "Ed_MultUF", .texto = "SP", .tecla = Qt::Key_Return},
+                  {.foco = "Ed_MultUF", .texto = "XX", .tecla = Qt::Key_Return},
+                  {.foco = "Ed_MultCidade", .texto = "campinas", .tecla = Qt::Key_Return},
+                  {.foco = "Ed_MultCidade", .texto = "NARNIA", .tecla = Qt::Key_Return},
+                  {.foco = "Btn_Gerar", .tecla = Espaco}},
+      .textos = {{"Ed_MultUF", "XX"}, {"Ed_MultCidade", "NARNIA"}}},
+     kResumido,
+     [](TComponent *m) {
+         auto *v = Como<TDMRel_Vendas>(m);
+         EXPECT_EQ(v->UFs(), QStringList{QStringLiteral("SP")});
+         EXPECT_EQ(v->Municipios(), QList<qint32>{3509502});
+     }},
+    {{.nome = "uf_pelo_seletor",
+      .roteiro = {{.foco = "Ed_MultUF", .tecla = Qt::Key_F5}, {.foco = "Btn_Gerar", .tecla = Espaco}}},
+     kResumido,
+     [](TComponent *m) { EXPECT_EQ(Como<TDMRel_Vendas>(m)->UFs(), QStringList{QStringLiteral("RJ")}); }},
+    {{.nome = "valor_so_digitos_e_uma_virgula",
+      .roteiro = {{.foco = "CmbBox_ValorTotal", .tecla = Qt::Key_Down},
+                  {.foco = "Ed_ValorTotal", .texto = "1a50,5,0"},
+                  {.foco = "Btn_Gerar", .tecla = Espaco}},
+      .textos = {{"Ed_ValorTotal", "150,50"}}},
+     kResumido,
+     [](TComponent *m) {
+         auto *v = Como<TDMRel_Vendas>(m);
+         EXPECT_EQ(v->ValorPedido(), QStringLiteral("150,50"));
+         EXPECT_EQ(v->FiltroValorPedido(), MenorOuIgual);
+         EXPECT_TRUE(v->Query()->SQL().Text().contains(QStringLiteral("(PED.TOTAL_PEDIDO <= 150.50)")));
+     }},
+    {{.nome = "virgula_sozinha_ignorada",
+      .roteiro = {{.foco = "Ed_ValorTotal", .texto = ","}, {.foco = "Btn_Gerar", .tecla = Espaco}}},
+     kResumido, [](TComponent *m) { EXPECT_EQ(Como<TDMRel_Vendas>(m)->ValorPedido(), QString()); }},
+    {{.nome = "periodo_de_saida_e_filtros_digitados",
+      .roteiro = {{.foco = "BtnEd_Cliente", .texto = "103", .tecla = Tab},
+                  {.foco = "Ed_Nro_Pedido", .texto = "a10"},
+                  {.foco = "Ed_Seu_Nro_Pedido", .texto = "x-1"},
+                  {.foco = "CmbBox_Status", .tecla = Qt::Key_Up},
+                  {.foco = "CmbBox_Devolucao", .tecla = Qt::Key_End},
+                  {.foco = "CmbBox_DataTipo", .tecla = Qt::Key_Down},
+                  {.foco = "MkEd_DataIni", .texto = "01032026", .tecla = Tab},
+                  {.foco = "MkEd_DataFim", .texto = "31032026", .tecla = Tab},
+                  {.foco = "Btn_Gerar", .tecla = Espaco}},
+      .textos = {{"Lbl_Cliente", "CARLOS SILVA"}}},
+     kResumido,
+     [](TComponent *m) {
+         auto *v = Como<TDMRel_Vendas>(m);
+         EXPECT_EQ(v->Cliente(), 103);
+         EXPECT_EQ(v->NroPedido(), QStringLiteral("A10"));
+         EXPECT_EQ(v->SeuNroPedido(), QStringLiteral("X-1"));
+         EXPECT_EQ(v->Status(), RelSt_Todos);
+         EXPECT_EQ(v->IncluirDevolucao(), TTrTp_DescontaTrocaDev);
+         EXPECT_EQ(v->DataTipo(), DtVd3_Saida);
+         EXPECT_EQ(v->DataIni(), EncodeDate(2026, 3, 1));
+         EXPECT_EQ(v->DataFim(), EncodeDate(2026, 3, 31));
+     }},
+    {{.nome = "uma_data_sem_periodo",
+      .roteiro = {{.foco = "CmbBox_DataTipo", .tecla = Qt::Key_Down},
+                  {.foco = "MkEd_DataIni", .texto = "01032026", .tecla = Tab},
+                  {.foco = "Btn_Gerar", .tecla = Espaco}}},
+     kResumido,
+     [](TComponent *m) {
+         auto *v = Como<TDMRel_Vendas>(m);
+         EXPECT_EQ(v->DataIni(), 0);
+         EXPECT_EQ(v->DataTipo(), DtVd3_Emissao);
+     }},
+    {{.nome = "data_de_pagamento_recusada_tela_como_digitada",
+      .roteiro = {{.foco = "CmbBox_DataTipo", .tecla = Qt::Key_End},
+                  {.foco = "MkEd_DataIni", .texto = "01032026", .tecla = Tab},
+                  {.foco = "MkEd_DataFim", .texto = "31032026", .tecla = Tab},
+                  {.foco = "Btn_Gerar", .tecla = Espaco}},
+      .erros = {"O tipo de período \"Data Pagamento  (Conta)\" não se aplica ao relatório \"VENDAS RESUMIDO\"."},
+      .textos = {{"MkEd_DataIni", "01/03/2026"}, {"CmbBox_DataTipo", "Data Pagamento  (Conta)"}}}},
+    {{.nome = "status_digitado_recusado",
+      .roteiro = {{.foco = "CmbBox_Status", .texto = "X"}, {.foco = "Btn_Gerar", .tecla = Espaco}},
+      .erros = {"Selecione um Status da lista!"},
+      .foco = "CmbBox_Status"}},
+    {{.nome = "usuario_desconhecido_limpa_edit_e_nome",
+      .roteiro = {{.foco = "BtnEd_Usuario", .texto = "999", .tecla = Tab}},
+      .textos = {{"BtnEd_Usuario", ""}, {"Lbl_Usuario", ""}}}},
+    {{.nome = "data_impossivel_recusada_com_o_foco",
+      .roteiro = {{.foco = "MkEd_DataFim", .texto = "31022026", .tecla = Tab}},
+      .erros = {"Data invalida!"},
+      .foco = "MkEd_DataFim"}},
+};
+
+class TelaVendas : public TelasRelatorio, public testing::WithParamInterface<CasoFiltroTela> {
+protected:
+    void SetUp() override
+    {
+        TelasRelatorio::SetUp();
+        if (HasFatalFailure())
+            return;
+        // One company: its edit is shut, holding the default one.
+        GSysCfg()->Geral()->MultiEmpresa = false;
+        TPesquisasNomeadas::Catalogo().Declarar(QStringLiteral("RelatorioGerencial.UFSigla"),
+                                                [] { return Variant(QStringLiteral("RJ")); });
+    }
+};
+
+TEST_P(TelaVendas, Roteiro)
+{
+    Roteiro<TfRel_VendasGeral>(GetParam(), std::string(GetParam().tela.nome) == "ufs_e_cidades_viram_tags"
+                                                ? "TfRel_VendasGeral"
+                                                : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TelaVendas, testing::ValuesIn(kVendas),
                          [](const auto &info) { return std::string(info.param.tela.nome); });
 
 }  // namespace

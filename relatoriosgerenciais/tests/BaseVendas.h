@@ -1,0 +1,116 @@
+#pragma once
+#include "BaseRelatorios.h"
+
+// A month of sales over the registrations of BaseRelatorios, ids clear of a new
+// database's: on 10/03 a sale of 500,00 (invoiced, NF-e 5001 and NFC-e 6001) and its
+// return of 100,00; on 11/03 an order of 300,00 paid with a 50,00 voucher, whose user
+// is gone; on 12/03 three orders of 100,00, 200,00 and 300,00 of seller 94 (two on
+// ticket 7; the first invoiced and cancelled); on 13/03 an order of 130,00 paid 100,00
+// cash and 50,00 card with 20,00 of change, one of another origin and a cancelled one.
+inline const char *const kFixtureVendas[] = {
+    "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_VENDEDOR, TIPO_VENDEDOR, STATUS, FISICA_JURIDICA) "
+    "values (94, 'VENDEDOR TRES', 'TRES', 'S', 0, 1, 'F')",
+    "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS, FISICA_JURIDICA) "
+    "values (95, 'EMPRESA VENDAS LTDA', 'LOJA VENDAS', 'S', 1, 'J')",
+    "insert into CADASTRO_GRUPO (ID, DESCRICAO) values (1, 'ATACADO')",
+    "update CADASTRO set FK_CADASTRO_GRUPO = 1, FK_REGIAO = 3 where ID in (101, 104)",
+    "insert into REGIAO (ID, DESCRICAO) values (3, 'SUDESTE')",
+    "insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF) values (910, 3509502, 'CAMPINAS', 'SP')",
+    "update CADASTRO_ENDERECO set FK_UF_MUNICIPIO_IBGE = 910 where ID = 5",
+    "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, LOGRADOURO, CIDADE, UF) "
+    "values (10, 104, 2, 'RUA DO RIO', 'RIO DE JANEIRO', 'RJ')",
+    "insert into SYS_USUARIO (ID, NOME, STATUS) values (901, 'OPERADOR VENDAS', 0)",
+    "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (901, 0, 'VENDA')",
+    "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (902, 2, 'DEVOLUCAO')",
+    "insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO) values (901, 'DINHEIRO', 0)",
+    "insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO) values (902, 'CARTAO', 3)",
+    "insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO) values (903, 'VALE TROCA', 8)",
+    "insert into TERMINAL (ID, COD_TERMINAL, STATUS) values (901, 3, 0)",
+    // id, number, issue, dispatch, customer, kind, status, origin, seller, external, user, totals, ticket, supplier
+    "insert into PEDIDO (ID, NRO_PEDIDO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, ORIGEM, "
+    "FK_VENDEDOR, FK_VENDEDOR_EXTERNO, FK_USUARIO_PED, TOTAL_PEDIDO, TOTAL_PRODUTO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, "
+    "TOTAL_IPI, TOTAL_SUBS_TRIB_VALOR, FK_FORNECEDOR, FK_EMPRESA, FK_TERMINAL, TOTAL_CBS) values (1001, '1001', '2026-03-10', "
+    "'2026-03-20', 101, 901, 2, 0, 91, 92, 901, 500, 480, 0, 20, 10, 5, 201, 95, 901, 9)",
+    "insert into PEDIDO (ID, NRO_PEDIDO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, ORIGEM, "
+    "FK_VENDEDOR, FK_USUARIO_PED, TOTAL_PEDIDO, TOTAL_PRODUTO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, TOTAL_IPI, "
+    "TOTAL_SUBS_TRIB_VALOR, FK_EMPRESA) values (1002, '1002', '2026-03-10', '2026-03-10', 101, 902, 2, 0, 91, 901, 100, "
+    "100, 0, 0, 2, 1, 95)",
+    "insert into PEDIDO (ID, NRO_PEDIDO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, ORIGEM, "
+    "FK_VENDEDOR, FK_USUARIO_PED, TOTAL_PEDIDO, TOTAL_PRODUTO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, FK_EMPRESA) "
+    "values (1003, '1003', '2026-03-11', '2026-03-11', 103, 901, 4, 0, 91, 999, 300, 300, 0, 0, 95)",
+    "insert into PEDIDO (ID, NRO_PEDIDO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, ORIGEM, "
+    "FK_VENDEDOR, FK_USUARIO_PED, TOTAL_PEDIDO, TOTAL_PRODUTO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, FK_CADASTRO_ENDERECO, "
+    "FK_EMPRESA) values (1004, '1004', '2026-03-12', '2026-03-12', 104, 901, 2, 0, 94, 901, 100, 100, 0, 0, 10, 95)",
+    "insert into PEDIDO (ID, NRO_PEDIDO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, ORIGEM, "
+    "FK_VENDEDOR, FK_USUARIO_PED, TOTAL_PEDIDO, TOTAL_PRODUTO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, NRO_FICHA, FK_EMPRESA) "
+    "values (1005, '1005', '2026-03-12', '2026-03-12', 104, 901, 2, 0, 94, 901, 200, 200, 0, 0, 7, 95)",
+    "insert into PEDIDO (ID, NRO_PEDIDO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, ORIGEM, "
+    "FK_VENDEDOR, FK_USUARIO_PED, TOTAL_PEDIDO, TOTAL_PRODUTO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, NRO_FICHA, FK_EMPRESA) "
+    "values (1006, '1006', '2026-03-12', '2026-03-12', 104, 901, 4, 0, 94, 901, 300, 300, 0, 0, 7, 95)",
+    "insert into PEDIDO (ID, NRO_PEDIDO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, ORIGEM, "
+    "FK_USUARIO_PED, TOTAL_PEDIDO, TOTAL_PRODUTO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, FK_EMPRESA) "
+    "values (1007, '1007', '2026-03-13', '2026-03-13', 105, 901, 2, 0, 901, 130, 130, 0, 0, 95)",
+    "insert into PEDIDO (ID, NRO_PEDIDO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, ORIGEM, "
+    "FK_VENDEDOR, FK_USUARIO_PED, TOTAL_PEDIDO, TOTAL_PRODUTO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, FK_EMPRESA) "
+    "values (1008, '1008', '2026-03-13', '2026-03-13', 101, 901, 2, 3, 91, 901, 700, 700, 0, 0, 95)",
+    "insert into PEDIDO (ID, NRO_PEDIDO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, ORIGEM, "
+    "FK_VENDEDOR, FK_USUARIO_PED, TOTAL_PEDIDO, TOTAL_PRODUTO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, FK_EMPRESA) "
+    "values (1009, '1009', '2026-03-13', '2026-03-13', 101, 901, 3, 0, 91, 901, 80, 80, 0, 0, 95)",
+    // Cash items: the voucher of 1003, the payments and the change of 1007, 1005 paid partly by voucher.
+    "insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA, TIPO_PAGAMENTO) "
+    "values (9001, 1003, 903, 50, 0, 1)",
+    "insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA, TIPO_PAGAMENTO) "
+    "values (9002, 1003, 901, 250, 0, 1)",
+    "insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA, TIPO_PAGAMENTO) "
+    "values (9003, 1007, 901, 100, 0, 1)",
+    "insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA, TIPO_PAGAMENTO) "
+    "values (9004, 1007, 902, 50, 0, 1)",
+    "insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA, TIPO_PAGAMENTO) "
+    "values (9005, 1007, 901, 20, 1, 1)",
+    "insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA, TIPO_PAGAMENTO) "
+    "values (9006, 1007, 901, 0, 0, 1)",
+    "insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA, TIPO_PAGAMENTO) "
+    "values (9007, 1005, 901, 150, 0, 1)",
+    "insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA, TIPO_PAGAMENTO) "
+    "values (9008, 1005, 903, 50, 0, 1)",
+    // Invoices: 1001 as NF-e 5001 and NFC-e 6001 (printed) and an unprinted NF 5003; 1004 cancelled.
+    "insert into NOTA_FISCAL (ID, FK_PEDIDO, NRO_NOTA, MODELO_DOC_FISCAL, STATUS, FK_CADASTRO, FK_TIPO_PEDIDO, FK_VENDEDOR, "
+    "DATA_EMISSAO, DATA_SAIDA_ENTRADA, TOTAL_PRODUTO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, TOTAL_NOTA) "
+    "values (9001, 1001, 5001, 24, 1, 101, 901, 91, '2026-04-02', '2026-04-02', 480, 0, 20, 500)",
+    "insert into NOTA_FISCAL (ID, FK_PEDIDO, NRO_NOTA, MODELO_DOC_FISCAL, STATUS, FK_CADASTRO, FK_TIPO_PEDIDO) "
+    "values (9002, 1001, 6001, 33, 1, 101, 901)",
+    "insert into NOTA_FISCAL (ID, FK_PEDIDO, NRO_NOTA, MODELO_DOC_FISCAL, STATUS, FK_CADASTRO, FK_TIPO_PEDIDO) "
+    "values (9003, 1001, 5003, 0, 0, 101, 901)",
+    "insert into NOTA_FISCAL (ID, FK_PEDIDO, NRO_NOTA, MODELO_DOC_FISCAL, STATUS, FK_CADASTRO, FK_TIPO_PEDIDO, FK_VENDEDOR, "
+    "DATA_EMISSAO, DATA_SAIDA_ENTRADA, TOTAL_PRODUTO, TOTAL_DESCONTO, TOTAL_ACRESCIMO, TOTAL_NOTA) "
+    "values (9004, 1004, 5002, 24, 2, 104, 901, 94, '2026-03-12', '2026-03-12', 100, 0, 0, 100)",
+    // Receivables: 1001 paid, 1003 overdue, 1004 partly paid, 1005 open.
+    "insert into CONTA (ID, FK_PEDIDO, SALDO, TOTAL_PAGO) values (9001, 1001, 0, 500)",
+    "insert into CONTA_PARCELA (ID, FK_CONTA, DATA_VENCIMENTO, STATUS) values (9001, 9001, '2026-01-01', 0)",
+    "insert into CONTA (ID, FK_PEDIDO, SALDO, TOTAL_PAGO) values (9003, 1003, 300, 0)",
+    "insert into CONTA_PARCELA (ID, FK_CONTA, DATA_VENCIMENTO, STATUS) values (9003, 9003, '2026-01-01', 0)",
+    "insert into CONTA (ID, FK_PEDIDO, SALDO, TOTAL_PAGO) values (9004, 1004, 50, 50)",
+    "insert into CONTA_PARCELA (ID, FK_CONTA, DATA_VENCIMENTO, STATUS) values (9004, 9004, '2099-01-01', 0)",
+    "insert into CONTA (ID, FK_PEDIDO, SALDO, TOTAL_PAGO) values (9005, 1005, 200, 0)",
+    "insert into CONTA_PARCELA (ID, FK_CONTA, DATA_VENCIMENTO, STATUS) values (9005, 9005, '2099-01-01', 0)",
+    // Items: 1001 sells two pairs of a specified product, 1003 one product without specification.
+    "insert into PRODUTO_ESPECIFICACAO (ID, DESCRICAO) values (1, 'CALCADOS')",
+    "insert into PRODUTO (ID, DESCRICAO, TIPO, STATUS, FK_PRODUTO_ESPECIFICACAO) values (801, 'TENIS', 0, 0, 1)",
+    "insert into PRODUTO (ID, DESCRICAO, TIPO, STATUS) values (802, 'MEIA', 0, 0)",
+    "insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_DESCONTO, VALOR_ACRESCIMO) "
+    "values (9001, 1001, 801, 2, 240, 0, 20)",
+    "insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_DESCONTO, VALOR_ACRESCIMO) "
+    "values (9003, 1003, 802, 3, 100, 0, 0)",
+};
+
+class BaseVendas : public BaseRelatorios {
+protected:
+    void SetUp() override
+    {
+        BaseRelatorios::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char *s : kFixtureVendas)
+            Executar(QString::fromUtf8(s));
+    }
+};
