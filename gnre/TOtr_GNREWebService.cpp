@@ -106,6 +106,9 @@ TOtr_GNREWebService::~TOtr_GNREWebService()
 
 void TOtr_GNREWebService::setCertificado(qint32 pEmpresaID)
 {
+    // A fresh component per company: nothing of another company's settings, service table
+    // or certificate stays behind.
+    FGNREDozu = TDOZuDFe::Create<TDOZuGNRE>();
     TDOZuGNRE &c = *FGNREDozu;
     const TGnreLayout lLayout = GSysCfg()->Empresa(pEmpresaID)->Fiscal()->NFe()->GNRELayout;
     c.Configuracoes().Geral().SetVersaoDF(lLayout == GnreLayout_200 ? ve200 : ve100);
@@ -186,7 +189,7 @@ std::unique_ptr<TGNREResultado> TOtr_GNREWebService::ProcessarGNRE(TGNREGuia *pG
         if (lCodigo == 400 || lCodigo == 401) {
             // Not counted by the authority's rule; bounded here so a batch the service never
             // finishes cannot hold the screen for ever.
-            if (++lEmProcessamento >= kMaxEmProcessamento)
+            if (++lEmProcessamento > kMaxEmProcessamento)
                 throw TExceptionValidacao(
                     QStringLiteral("Lote da GNRE ainda em processamento. Consulte novamente mais tarde. Recibo: ") +
                     lRecibo);
@@ -221,8 +224,7 @@ std::unique_ptr<TGNREResultado> TOtr_GNREWebService::ProcessarGNRE(TGNREGuia *pG
         }
         if (OnProcessada)
             OnProcessada(*r);
-        if (OnImprimir)
-            OnImprimir(pGNRE->cControleInterno_PathArquivoLoteRet, true);
+        Imprimir(pGNRE->cControleInterno_PathArquivoLoteRet, true);
         return r;
     }
 }
@@ -252,19 +254,21 @@ void TOtr_GNREWebService::ConsultarConfiguracoesUF()
     c->situacaoConsulta.descricao = a.descricao;
     c->exigeUFFavorecida = GNRE::Sim(a.exigeUfFavorecida);
     c->exigeReceita = GNRE::Sim(a.exigeReceita);
-    // The state's general demands, where the first receita does not say them itself.
+    // What the first receita demands, or the state for all its receitas (a flag outside the
+    // receitas is read from the answer itself: the first one of its name).
     const TRetInfReceita *lPrimeira =
         a.InfReceita.retReceita.IsEmpty() ? nullptr : &a.InfReceita.retReceita[0].RetInfReceita;
-    const auto Flag = [lPrimeira](QString TRetInfReceita::*pCampo, const QString &pGeral) {
+    const QString lResposta = QString::fromUtf8(s.RetornoWS());
+    const auto Flag = [&](QString TRetInfReceita::*pCampo, const char *pNome) {
         if (!lPrimeira)
             return false;
-        const QString &v = lPrimeira->*pCampo;
-        return GNRE::Sim(v.isEmpty() ? pGeral : v);
+        return GNRE::Sim(lPrimeira->*pCampo) ||
+               GNRE::Sim(GNRE::ConteudoDoElemento(lResposta, QLatin1String(pNome)).trimmed());
     };
-    c->exigeContribuinteEmitente = Flag(&TRetInfReceita::exigeContribuinteEmitente, a.exigeContribuinteEmitente);
-    c->exigeDataVencimento = Flag(&TRetInfReceita::exigeDataVencimento, a.exigeDataVencimento);
-    c->exigeConvenio = Flag(&TRetInfReceita::exigeConvenio, a.exigeConvenio);
-    c->exigeDataPagamento = Flag(&TRetInfReceita::exigeDataPagamento, a.exigeDataPagamento);
+    c->exigeContribuinteEmitente = Flag(&TRetInfReceita::exigeContribuinteEmitente, "exigeContribuinteEmitente");
+    c->exigeDataVencimento = Flag(&TRetInfReceita::exigeDataVencimento, "exigeDataVencimento");
+    c->exigeConvenio = Flag(&TRetInfReceita::exigeConvenio, "exigeConvenio");
+    c->exigeDataPagamento = Flag(&TRetInfReceita::exigeDataPagamento, "exigeDataPagamento");
     for (const TRetInfReceitaCollectionItem &i : a.InfReceita.retReceita) {
         TGNREReceitas r;
         const TRetInfReceita &x = i.RetInfReceita;
@@ -367,7 +371,7 @@ std::unique_ptr<TGNREResultadoLoteRetorno> TOtr_GNREWebService::ConsultarLote(TG
     }
     for (const TRejeicaoGuiaCollectionItem &e : a.resRejeicaoGuia)
         r->resultadoProcessadoErro.append(
-            {QString::number(e.SequencialGuia), e.NomeCampo, e.CodMotivoRejeicao, e.DescMotivoRejeicao});
+            {QString::number(e.SequencialGuia), e.NomeCampo.trimmed(), e.CodMotivoRejeicao, e.DescMotivoRejeicao.trimmed()});
     return r;
 }
 
@@ -382,7 +386,8 @@ void TOtr_GNREWebService::SalvarTexto(const QByteArray &pTexto, const QString &p
 
 void TOtr_GNREWebService::Imprimir(const QString &pXMLLote, bool pFile)
 {
-    TOtr_DOZuGNREGuiaRL::Criar()->Imprimir(pXMLLote, pFile);
+    if (OnImprimir)
+        OnImprimir(pXMLLote, pFile);
 }
 
 void TOtr_GNREWebService::ImprimirGNRE(const QList<TGNREResultadoProcessado> &pListResultadoProcessado)

@@ -57,7 +57,7 @@ public:
     // The preview of a returned guide: the guide form in the main window.
     std::function<void(const QString &pXMLLote, bool pFile)> OnImprimir;
 
-    // Answers 400 and 401 are waited on at most this many times.
+    // Answers 400 and 401 are waited on at most this many times; the next one ends the call.
     static constexpr int kMaxEmProcessamento = 40;
     // Answers carrying rejection 703 are waited on until the 25th.
     static constexpr int kMaxRejeicao703 = 25;
