@@ -67,11 +67,11 @@ bool TExp_GNREOnline::Executar()
     NotaNumero = 0;
     FUltimaGNREValor = 0;
     const Variant lCadastro = FBase->GetLookup(Variant(FNotaFiscalID), QStringLiteral("ID"), QStringLiteral("NOTA_FISCAL"),
-                                               QStringLiteral("FK_CADASTRO"));
+                                               QStringLiteral("FK_CADASTRO"), QString(), nullptr, false);
     const Variant lContribuinte = FBase->GetLookup(lCadastro, QStringLiteral("ID"), QStringLiteral("CADASTRO"),
-                                                   QStringLiteral("CONTRIBUINTE_ICMS"));
+                                                   QStringLiteral("CONTRIBUINTE_ICMS"), QString(), nullptr, false);
     const Variant lEmpresa = FBase->GetLookup(Variant(FNotaFiscalID), QStringLiteral("ID"), QStringLiteral("NOTA_FISCAL"),
-                                              QStringLiteral("FK_EMPRESA"));
+                                              QStringLiteral("FK_EMPRESA"), QString(), nullptr, false);
     const int lContrib = lContribuinte.IsNull() || lContribuinte.IsEmpty() ? 0 : lContribuinte.AsInteger();
     if (lContrib != 1 && lContrib != 2)
         return false;
