@@ -91,7 +91,7 @@ QString TOtr_DOZuGNREGuiaRL::CaptionGuia(int pCodReceita, const QString &pNumDoc
         c = QStringLiteral("GNRE (DIFAL) nro:");
     else if (pCodReceita == 100129)
         c = QStringLiteral("GNRE (FCP) nro:");
-    return c + pNumDocOrigem;
+    return c + pNumDocOrigem.trimmed();
 }
 
 int TOtr_DOZuGNREGuiaRL::LerGuiasDoResultado(const QString &pTexto, TGuiasRetorno &pGuias)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 #include "AbrirPeloMenu.h"
 #include "Auxiliares.h"
@@ -61,7 +62,14 @@ TEST(GuiasDaNotaPeloOperador, GnreDaNotaImpressaNoFakeComAPreviaNaAba)
     QList<RespostasDialogos::TAcao> lAcoes;
     for (int i = 0; i < 6; ++i)
         lAcoes << [&](QWidget *w) {
-            lDialogos << TextoDialogo(w).left(60).simplified();
+            // The boxes' prompts and the pickers' titles, in the order they came.
+            QString lRotulos;
+            // The icon font's glyphs left out.
+            for (QLabel *l : w->findChildren<QLabel *>())
+                for (QChar c : l->text())
+                    if (c.category() != QChar::Other_PrivateUse)
+                        lRotulos += c;
+            lDialogos << lRotulos.simplified();
             Tecla(w, Qt::Key_Return);
         };
     QStringList lAbas;
@@ -74,6 +82,8 @@ TEST(GuiasDaNotaPeloOperador, GnreDaNotaImpressaNoFakeComAPreviaNaAba)
         for (const QString &c : {
                  S("update CADASTRO set CNPJ_CPF = '%1', INSCRICAO_RG = '110.042.490.114' where ID = 21")
                      .arg(TTestCertificates::Padrao().ClienteRsaCNPJ()),
+                 S("update CADASTRO_ENDERECO set TIPO = 'RUA', LOGRADOURO = 'DAS FLORES', NUMERO = 100, "
+                   "CEP = '01001-000', FONE = '(11) 3333-4444' where FK_CADASTRO = 21"),
                  S("update or insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF, SIGLA_UF) "
                    "values (99003, 3106200, 'BELO HORIZONTE', 'MG', 'MG') matching (ID)"),
                  S("update CADASTRO_ENDERECO set UF = 'MG', FK_UF_MUNICIPIO_IBGE = 99003 where FK_CADASTRO = 32"),
@@ -120,8 +130,8 @@ TEST(GuiasDaNotaPeloOperador, GnreDaNotaImpressaNoFakeComAPreviaNaAba)
     EXPECT_EQ(lOperador.Erros, QString());
     EXPECT_EQ(lFake.Problemas(), QStringList());
     ASSERT_EQ(lFake.Lotes().size(), 1);
-    EXPECT_TRUE(lDialogos.value(0).contains(S("Data Vencimento"))) << lDialogos.join(u'|').toStdString();
-    EXPECT_TRUE(lDialogos.value(1).contains(S("Data Pgto"))) << lDialogos.join(u'|').toStdString();
+    EXPECT_EQ(lDialogos.join(u'|').toStdString(),
+              "Data Vencimento|Data Pgto|Produtos|Tipo Documento Origem|Periodo de Referencia|Chave de acesso");
     EXPECT_TRUE(lAbas.contains(S("GNRE (ST) nro:1520"))) << lAbas.join(u'|').toStdString();
     EXPECT_EQ(Contar(lBase, S("select count(*) from NOTA_FISCAL_GNRE where FK_NOTA_FISCAL = 1 and TIPO = 0 and "
                               "ON_VALOR_PRINCIPAL = 150.44 and ON_XML_LOTERETORNO is not null")),
