@@ -38,19 +38,6 @@ QString Valor2(double v)
     return QString::number(v, 'f', 2);
 }
 
-template <class F>
-void NaTransacao(TAbsTransaction *t, F pAcao)
-{
-    t->StartTransaction();
-    try {
-        pAcao();
-    } catch (...) {
-        t->Rollback();
-        throw;
-    }
-    t->Commit();
-}
-
 const char *const kJuncoesBaseLegal =
     "from BASE_LEGAL BL "
     "inner join BASE_LEGAL_DESCRICAO BLD on (BLD.FK_BASE_LEGAL = BL.ID) "
@@ -98,7 +85,7 @@ bool TExp_GNREOnline::Executar()
     }
 
     std::unique_ptr<TAbsTransaction> t(FBase->GetNewAbsTransaction());
-    NaTransacao(t.get(), [&] {
+    NaTransacaoGnre(t.get(), [&] {
         if (FSubstituicaoTrib) {
             std::optional<TGNRENota> n = TGNRENota::Carregar(t.get(), FNotaFiscalID, false);
             if (n) {
@@ -160,7 +147,7 @@ QString TExp_GNREOnline::BaseLegal(qint32 pIDNota)
 {
     std::unique_ptr<TAbsTransaction> t(FBase->GetNewAbsTransaction());
     QStringList l;
-    NaTransacao(t.get(), [&] {
+    NaTransacaoGnre(t.get(), [&] {
         TAbsQuery q(t.get());
         q.SQL().SetText(QStringLiteral("select distinct BL.DESCRICAO ") + QLatin1String(kJuncoesBaseLegal) +
                         QStringLiteral("where NT.SUBS_TRIB_VALOR > 0 and NT.FK_NOTA_FISCAL = :ID"));
@@ -178,7 +165,7 @@ QString TExp_GNREOnline::GetOperacao(qint32 pIDNota)
 {
     std::unique_ptr<TAbsTransaction> t(FBase->GetNewAbsTransaction());
     QString r = QStringLiteral("Operações :");
-    NaTransacao(t.get(), [&] {
+    NaTransacaoGnre(t.get(), [&] {
         TAbsQuery q(t.get());
         q.SQL().SetText(QStringLiteral("select distinct OP.DESCRICAO ") + QLatin1String(kJuncoesBaseLegal) +
                         QStringLiteral("inner join OPERACAO_ST OP on (OP.ID = BL.FK_OPERACAO) "

@@ -22,19 +22,6 @@
 
 namespace {
 
-template <class F>
-void NaTransacao(TAbsTransaction *t, F pAcao)
-{
-    t->StartTransaction();
-    try {
-        pAcao();
-    } catch (...) {
-        t->Rollback();
-        throw;
-    }
-    t->Commit();
-}
-
 QByteArray LerArquivo(const QString &pArquivo)
 {
     QFile f(pArquivo);
@@ -85,7 +72,7 @@ bool TExp_GNREOnlineWebService::ReimprimirGNREExistente(qint32 pNotaID, TExp_GNR
 {
     std::unique_ptr<TAbsTransaction> t(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
     QString lXml;
-    NaTransacao(t.get(), [&] {
+    NaTransacaoGnre(t.get(), [&] {
         TAbsQuery q(t.get());
         // The batch result is what makes a guide processed; a row without it is sent again.
         q.SQL().SetText(QStringLiteral("select first 1 ID, ON_PROTOCOLO_LOTE, ON_XML_LOTERETORNO from NOTA_FISCAL_GNRE "
@@ -119,7 +106,7 @@ qint32 TExp_GNREOnlineWebService::Gravar(qint32 pNotaID, TExp_GNREOnlineTipo pTi
     TAbsDataBase *b = TBaseDadosPadrao::BD();
     std::unique_ptr<TAbsTransaction> t(b->GetNewAbsTransaction());
     qint32 lId = 0;
-    NaTransacao(t.get(), [&] {
+    NaTransacaoGnre(t.get(), [&] {
         lId = b->GetAutoIncrement(QStringLiteral("GEN_NOTA_FISCAL_GNRE"), t.get());
         TAbsQuery q(t.get());
         q.SQL().SetText(QStringLiteral(
@@ -182,7 +169,7 @@ void TExp_GNREOnlineWebService::GerarGNRE(qint32 pNotaID, TExp_GNREOnlineTipo pT
     std::optional<TGNRENota> n;
     {
         std::unique_ptr<TAbsTransaction> t(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
-        NaTransacao(t.get(), [&] { n = TGNRENota::Carregar(t.get(), pNotaID, true); });
+        NaTransacaoGnre(t.get(), [&] { n = TGNRENota::Carregar(t.get(), pNotaID, true); });
     }
     if (!n)
         return;

@@ -4,8 +4,21 @@
 
 #include "Currency.h"
 #include "DateUtils.h"
+#include "TAbsTransaction.h"
 
-class TAbsTransaction;
+// pAcao inside pTrans: committed when it ends, rolled back and passed on when it raises.
+template <class F>
+void NaTransacaoGnre(TAbsTransaction *pTrans, F pAcao)
+{
+    pTrans->StartTransaction();
+    try {
+        pAcao();
+    } catch (...) {
+        pTrans->Rollback();
+        throw;
+    }
+    pTrans->Commit();
+}
 
 // What the two guide builders read of an invoice, its customer and its company (both main
 // addresses, their IBGE municipality codes, the address as one text).
