@@ -40,6 +40,7 @@
 #include "pessoas/forms/RegistrarFormulariosPessoas.h"
 #include "notafiscal/forms/RegistrarFormulariosNotaFiscal.h"
 #include "emission/forms/RegistrarFormulariosEmissao.h"
+#include "gnre/forms/RegistrarFormulariosGnre.h"
 #include "financeiro/forms/RegistrarFormulariosFinanceiro.h"
 #include "cobranca/forms/RegistrarFormulariosCobranca.h"
 #include "compras/forms/RegistrarFormulariosCompras.h"
@@ -224,6 +225,8 @@ void RegistrarFormularios()
     TOtr_PedidoToNotaFiscal::InstalarFaturamentoPedido();
     // After the registries: it puts the fiscal services behind their interfaces.
     RegistrarFormulariosEmissao();
+    // The invoice screen's guides, above the emission.
+    RegistrarFormulariosGnre();
     RegistrarFormulariosFinanceiro();
     RegistrarFormulariosCobranca();
     RegistrarFormulariosCompras();

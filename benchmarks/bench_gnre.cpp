@@ -2,7 +2,7 @@
 // certificate to the fake GNRE service on loopback, its receipt read, the result polled (waits
 // injected to 0) and its 50 returned guides read; and 10,000 guides written and read back in
 // each layout.
-#include <QCoreApplication>
+#include <QApplication>
 
 #include "GNREAmbiente.h"
 #include "ZelnarBench.h"
@@ -64,7 +64,7 @@ ZELNAR_BENCHMARK(BM_GnreGuiasXml10k)->Unit(benchmark::kMillisecond)->Repetitions
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     InicializarZelnarCore();
     ZelnarBench::Inicializar(&argc, argv);
     ZelnarBench::TColetorMediana coletor;
@@ -75,5 +75,10 @@ int main(int argc, char **argv)
                                    "gnre_lote_50_envio_of_budget_500ms", 500);
     ZelnarBench::FiguraNoOrcamento("gnre_guias_xml_10k", T("BM_GnreGuiasXml10k"), "ms", 1,
                                    "gnre_guias_xml_10k_of_budget_1500ms", 1500);
+    // The invoice's guide (bench_gnre_guias.cpp).
+    ZelnarBench::FiguraNoOrcamento("gnre_guia_nota_ponta_a_ponta", T("BM_GnreGuiaNotaPontaAPonta"), "ms", 1,
+                                   "gnre_guia_nota_ponta_a_ponta_of_budget_400ms", 400);
+    ZelnarBench::FiguraNoOrcamento("gnre_guia_pdf_100", T("BM_GnreGuiaPdf100"), "ms", 1,
+                                   "gnre_guia_pdf_100_of_budget_2000ms", 2000);
     return ZelnarBench::Resultado();
 }

@@ -11,6 +11,7 @@
 #include "login/uT_PesquisaIni.h"
 #include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
+#include "notafiscal/TPortaGnreNotaFiscal.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -125,7 +126,17 @@ void TSel_NotaFiscalImprimir::ExecuteNotaFormulario()
             FNFImprimirLayOut->LimpaFiltro();
             throw;
         }
-        // The interstate tax guides of the invoices (unless reprinting) are not built in this installation.
+        // The interstate tax guides of the invoices, unless reprinting; a failure ends the run with
+        // the numbers kept.
+        if (!ReImprimir && TPortaGnreNotaFiscal::Instancia().VerificaERoda) {
+            try {
+                for (qint32 lId : std::as_const(lNotas))
+                    TPortaGnreNotaFiscal::Instancia().VerificaERoda(lId);
+            } catch (...) {
+                FNFImprimirLayOut->LimpaFiltro();
+                throw;
+            }
+        }
         const Variant lLayout = b->GetLookup(Variant(lEmpresa), QStringLiteral("FK_EMPRESA"), QStringLiteral("PARAMETROS_IMPRESSO"),
                                              QStringLiteral("FK_NOTA_FISCAL_LAYOUT"), QString(), nullptr, false);
         if (Nulo(lLayout)) {
@@ -151,7 +162,7 @@ void TSel_NotaFiscalImprimir::ExecuteNFCE()
 
 void TSel_NotaFiscalImprimir::ExecuteEletronica(int pModelo, int pXmlTipo)
 {
-    NaRota(pModelo, [this, pXmlTipo] {
+    NaRota(pModelo, [this, pModelo, pXmlTipo] {
         TDtSetTemp *d = DtSet();
         TAbsDataBase *b = Transaction()->AbsDataBase();
         TPortaEmissaoNotaFiscal &p = PortaEmissao();
@@ -167,8 +178,10 @@ void TSel_NotaFiscalImprimir::ExecuteEletronica(int pModelo, int pXmlTipo)
             if (!Nulo(lXml))
                 continue;
             EmpresaID = lEmpresa;
+            bool lEmitida = false;
             try {
                 p.Emitir(lId);
+                lEmitida = true;
             } catch (const std::exception &e) {
                 const Variant lNro = b->GetLookup(Variant(lId), QStringLiteral("ID"), QStringLiteral("NOTA_FISCAL"),
                                                   QStringLiteral("NRO_NOTA"), QString(), nullptr, false);
@@ -177,6 +190,16 @@ void TSel_NotaFiscalImprimir::ExecuteEletronica(int pModelo, int pXmlTipo)
                                            .arg(QString::fromUtf8(e.what())));
                 if (d->Locate(QStringLiteral("ID"), Variant(lId)))
                     MarcaDesmarca();
+            }
+            // The guides of the invoice just issued; a failure ends the run.
+            if (lEmitida && !ReImprimir && TPortaGnreNotaFiscal::Instancia().VerificaERoda) {
+                try {
+                    TPortaGnreNotaFiscal::Instancia().VerificaERoda(lId);
+                } catch (...) {
+                    if (pModelo == kNFe)
+                        ErroGNRE = true;
+                    throw;
+                }
             }
         }
         // Print pass.

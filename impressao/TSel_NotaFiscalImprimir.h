@@ -13,7 +13,7 @@ class TOtr_PrintLayOutNotaFiscal;
 // first when they have no authorised document, then printed or previewed from
 // it; CF-e SAT (32) printed from its stored document. The emission and the
 // fiscal print go through the invoice screen's emission port, which the
-// emission folder fills. Interstate tax guides are not produced here.
+// emission folder fills; the interstate tax guides through the invoices' GNRE port.
 class TSel_NotaFiscalImprimir : public TSel_NotaFiscal {
 public:
     TSel_NotaFiscalImprimir(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr);
@@ -23,7 +23,7 @@ public:
     bool Preview = false;
     // The printer of the electronic documents; empty: the viewer.
     QString Impressora;
-    // Set by the NF-e route when the guide step failed; guides are not built in this installation.
+    // Set by the NF-e route when the guide step failed.
     bool ErroGNRE = false;
 
     QString RetornaFiltro() override;

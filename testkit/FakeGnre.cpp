@@ -208,12 +208,13 @@ QByteArray TFakeGnre::RespostaRecepcao(int pCodigo, const QString &pDescricao, c
 }
 
 QByteArray TFakeGnre::RespostaResultado(const QString &pRecibo, int pCodigo, bool pVersao2,
-                                        const QList<TGuiaRecebida> &pGuias, int pLinhaCurta)
+                                        const QList<TGuiaRecebida> &pGuias, int pLinhaCurta, int pMotivoRejeicao)
 {
     static const QMap<int, QString> kDescricoes = {
         {401, QStringLiteral("Lote em processamento")},
         {402, QStringLiteral("Lote processado com sucesso")},
         {403, QStringLiteral("Processado com pendência")},
+        {400, QStringLiteral("Lote recebido")},
     };
     QString r = QStringLiteral("<ns1:TResultLote_GNRE xmlns:ns1=\"%1\"%2><ns1:ambiente>2</ns1:ambiente>"
                                "<ns1:numeroRecibo>%3</ns1:numeroRecibo><ns1:situacaoProcess><ns1:codigo>%4</ns1:codigo>"
@@ -239,9 +240,10 @@ QByteArray TFakeGnre::RespostaResultado(const QString &pRecibo, int pCodigo, boo
                                          g.Documento.size() == 14 ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), g.Documento,
                                          Escapar(g.RazaoSocial), g.Receita, g.DocOrigem, g.Vencimento, Valor(g.Centavos));
                 if (pCodigo == 403)
-                    guia += QStringLiteral("<ns1:motivosRejeicao><ns1:motivo><ns1:codigo>201</ns1:codigo>"
+                    guia += QStringLiteral("<ns1:motivosRejeicao><ns1:motivo><ns1:codigo>%1</ns1:codigo>"
                                            "<ns1:descricao>Receita não permitida para a UF</ns1:descricao>"
-                                           "<ns1:campo>receita</ns1:campo></ns1:motivo></ns1:motivosRejeicao>");
+                                           "<ns1:campo>receita</ns1:campo></ns1:motivo></ns1:motivosRejeicao>")
+                                 .arg(pMotivoRejeicao);
                 else
                     guia += QStringLiteral("<ns1:valorGNRE>%1</ns1:valorGNRE><ns1:dataLimitePagamento>%2</ns1:dataLimitePagamento>"
                                            "<ns1:identificadorGuia>%3</ns1:identificadorGuia><ns1:nossoNumero>%4</ns1:nossoNumero>"
@@ -276,7 +278,7 @@ QByteArray TFakeGnre::RespostaResultado(const QString &pRecibo, int pCodigo, boo
                     l.Por(1, 1, QStringLiteral("2"));
                     l.Por(2, 5, QString::number(k), true);
                     l.Por(6, 35, QStringLiteral("c02_receita"));
-                    l.Por(36, 38, QStringLiteral("201"));
+                    l.Por(36, 38, QString::number(pMotivoRejeicao));
                     l.Por(39, 393, QStringLiteral("Receita não permitida para a UF"));
                     linhas << l.Texto();
                     continue;
@@ -445,7 +447,7 @@ TFakeSefaz::TRespostaSefaz TFakeGnre::Resultado(const TFakeSefaz::TChamada &pCha
         guias = guias.mid(0, FGuiasNoResultado);
     TFakeSefaz::TRespostaSefaz r;
     r.Corpo = "<gnreRespostaMsg xmlns=\"" + (kWebservice + QStringLiteral("GnreResultadoLote")).toUtf8() + "\">" +
-              RespostaResultado(recibo, codigo, lote.Versao2, guias, FLinhaCurta) + "</gnreRespostaMsg>";
+              RespostaResultado(recibo, codigo, lote.Versao2, guias, FLinhaCurta, FMotivoRejeicao) + "</gnreRespostaMsg>";
     FTempoNs += t.nsecsElapsed();
     return r;
 }

@@ -36,6 +36,8 @@ public:
     void SetResultados(const QList<int> &pCodigos) { QMutexLocker l(&FMutex); FResultados = pCodigos; }
     // At most this many guide results in a processed answer (-1: one per guide).
     void SetGuiasNoResultado(int pQuantidade) { QMutexLocker l(&FMutex); FGuiasNoResultado = pQuantidade; }
+    // The rejection code of a 403 answer (201 by default; 703: the batch still being processed).
+    void SetMotivoRejeicao(int pCodigo) { QMutexLocker l(&FMutex); FMotivoRejeicao = pCodigo; }
     // The version 1 lines cut short at this length (0: whole).
     void SetLinhaCurta(int pTamanho) { QMutexLocker l(&FMutex); FLinhaCurta = pTamanho; }
     // The configuration query's code (450: found) and a revenue without its code.
@@ -57,7 +59,8 @@ public:
     };
     static QList<TGuiaRecebida> GuiasDoLote(const QByteArray &pLote);
     static QByteArray RespostaResultado(const QString &pRecibo, int pCodigo, bool pVersao2,
-                                        const QList<TGuiaRecebida> &pGuias, int pLinhaCurta = 0);
+                                        const QList<TGuiaRecebida> &pGuias, int pLinhaCurta = 0,
+                                        int pMotivoRejeicao = 201);
     static QByteArray RespostaConfigUF(const QString &pUF, int pCodigo, bool pReceitaSemCodigo = false);
     // The typed line, barcode and control number the fake gives the guide of a batch position.
     static QString LinhaDigitavel(int pSequencial);
@@ -87,6 +90,7 @@ private:
     QList<int> FResultados;
     int FGuiasNoResultado = -1;
     int FLinhaCurta = 0;
+    int FMotivoRejeicao = 201;
     int FConfigUF = 450;
     bool FReceitaSemCodigo = false;
     QStringList FProblemas;

@@ -7,6 +7,7 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
 #include "impressao/TSel_NotaFiscalImprimir.h"
+#include "notafiscal/TPortaGnreNotaFiscal.h"
 #include "notafiscal/TOtr_NotaFiscalNumero.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
 
@@ -207,4 +208,37 @@ TEST_F(SelecaoImprimir, UmaNotaPelaTelaLeImpressoraEVisualizacaoDoPesquisaIni)
     TSel_NotaFiscalImprimir::ImprimirNota(621, 21, 1);
     EXPECT_EQ(FChamadas, (QStringList{QStringLiteral("emitir:612"), QStringLiteral("imprimir:612:Matricial"),
                                       QStringLiteral("imprimir:621:")}));
+}
+
+// The guides of the invoices the run numbers or issues go through the invoices' GNRE port,
+// unless reprinting; a guide's failure ends the run and marks the NF-e route.
+TEST_F(SelecaoImprimir, GuiasDasNotasNumeradasEEmitidasMenosNaReimpressao)
+{
+    QStringList lGuias;
+    bool lFalhar = false;
+    TPortaGnreNotaFiscal::Instancia().VerificaERoda = [&](qint32 pId) {
+        lGuias << QString::number(pId);
+        if (lFalhar)
+            throw TExceptionValidacao(QStringLiteral("Erro ao enviar Lote de GNRE: recusado"));
+    };
+    auto s = Selecao();
+    Marcar(s.get(), {601, 603, 612});
+    s->Execute();
+    EXPECT_EQ(lGuias, (QStringList{QStringLiteral("601"), QStringLiteral("603"), QStringLiteral("612")}));
+
+    lGuias.clear();
+    Executar(QStringLiteral("delete from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = 612"));
+    auto r = Selecao();
+    r->ReImprimir = true;
+    Marcar(r.get(), {612});
+    r->Execute();
+    EXPECT_TRUE(lGuias.isEmpty()) << "a reprint issues no guide";
+
+    Executar(QStringLiteral("delete from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = 612"));
+    lFalhar = true;
+    auto f = Selecao();
+    Marcar(f.get(), {612});
+    EXPECT_THROW(f->Execute(), TExceptionValidacao);
+    EXPECT_TRUE(f->ErroGNRE);
+    TPortaGnreNotaFiscal::Instancia() = {};
 }

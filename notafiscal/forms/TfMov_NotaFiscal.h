@@ -90,6 +90,7 @@ public:
     // The fiscal documents (TfMov_NotaFiscalEmissao.cpp): shown while the emission port is filled.
     void Btn_ImprimirNFEClick();
     void Btn_ImprimirClick();
+    void Btn_GNREClick();
     void Btn_PreVisualizarDanfeClick();
     // An invoice waiting to be issued whose authorised XML is already stored takes its number,
     // series and state from it, saved, before the issue.
@@ -307,6 +308,7 @@ public:
     void Btn_AntTribCancelarClick();
     void Btn_AntTribExcluirClick();
     void Btn_AntTribEditarClick();
+    void Btn_AntTribImprimirClick();
 
 private:
     void PrepararAntecipacao();

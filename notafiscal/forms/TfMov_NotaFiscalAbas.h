@@ -169,7 +169,7 @@ inline constexpr auto kImportacaoNfeAntecipacao = std::to_array<TControleTela>({
      .Pagina = "TabSht_EntrAntTrib"},
     {.Nome = "Btn_AntTribNovoItem", .Caption = "Incluir Novo Item", .Tipo = T::Botao, .Pagina = "TabSht_EntrAntTrib",
      .MesmaLinha = true},
-    // The GARE payment file waits for the state guides.
+    // The GARE payment file: shown while the guides folder is installed.
     {.Nome = "Btn_AntTribImprimir", .Caption = "Gerar GARE", .Tipo = T::Botao, .Pagina = "TabSht_EntrAntTrib",
      .MesmaLinha = true, .Oculto = true},
     {.Nome = "Btn_AntTribGravar", .Caption = "Gravar Ant.", .Tipo = T::Botao, .Pagina = "TabSht_EntrAntTrib",

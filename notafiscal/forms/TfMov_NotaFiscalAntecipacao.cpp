@@ -16,6 +16,7 @@
 #include "TPZ_Interface.h"
 #include "bPZ_Mensagem.h"
 #include "notafiscal/TMov_NotaFiscalAntecipacaoST.h"
+#include "notafiscal/TPortaGnreNotaFiscal.h"
 #include "notafiscal/TMov_NotaFiscalItem.h"
 #include "notafiscal/TMov_NotaFiscalItemRetAnt.h"
 #include "notafiscal/TMov_NotaFiscalOutrasInfo.h"
@@ -90,6 +91,8 @@ void TfMov_NotaFiscal::LigarAntecipacao()
     Botao(S("Btn_AntTribCancelar"))->OnClick = [this](QObject *) { Btn_AntTribCancelarClick(); };
     Botao(S("Btn_AntTribExcluir"))->OnClick = [this](QObject *) { Btn_AntTribExcluirClick(); };
     Botao(S("Btn_AntTribEditar"))->OnClick = [this](QObject *) { Btn_AntTribEditarClick(); };
+    Botao(S("Btn_AntTribImprimir"))->setVisible(bool(TPortaGnreNotaFiscal::Instancia().GerarGare));
+    Botao(S("Btn_AntTribImprimir"))->OnClick = [this](QObject *) { Btn_AntTribImprimirClick(); };
     // The rows come from the buttons: the grid edits them, never adds one without an item.
     auto *g = Controle<TDBGrid>(S("DBGrid_NFItemAnt"));
     g->OnKeyDown = [g](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
@@ -186,6 +189,18 @@ void TfMov_NotaFiscal::Btn_AntTribNovoItemClick()
     if (FMov_NtFiscalAntSTEnt->DtSet()->IsEmpty())
         FMov_NtFiscalAntSTEnt->Incluir();
     FMov_NtFiscalItemRetAnt->NovoRegistro(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
+}
+
+void TfMov_NotaFiscal::Btn_AntTribImprimirClick()
+{
+    CompraInterestadual();
+    if (FMov_NtFiscalAntSTEnt->DtSet()->IsEmpty())
+        throw TExceptionValidacao(S("Não Existe registro de antecipação tributaria!"));
+    const auto &lGerar = TPortaGnreNotaFiscal::Instancia().GerarGare;
+    if (!lGerar)
+        return;
+    const QString lArquivo = lGerar(FMov_NtFiscal, FMov_NtFiscalAntSTEnt);
+    TPZ_Mensagem::Aviso(S("Arquivo gerado com sucesso!\rNome do Arquivo: ") + lArquivo);
 }
 
 void TfMov_NotaFiscal::Btn_AntTribEditarClick()

@@ -19,6 +19,7 @@
 #include "login/uT_PesquisaIni.h"
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "notafiscal/TPortaImpressaoNotaFiscal.h"
+#include "notafiscal/TPortaGnreNotaFiscal.h"
 #include "uT_TipoComumException.h"
 
 namespace {
@@ -36,6 +37,8 @@ void TfMov_NotaFiscal::LigarEmissao()
     Botao(S("Btn_PreVisualizarDanfe"))->setVisible(lPorta);
     Botao(S("Btn_PreVisualizarDanfe"))->OnClick = [this](QObject *) { Btn_PreVisualizarDanfeClick(); };
     Botao(S("Btn_Imprimir"))->OnClick = [this](QObject *) { Btn_ImprimirClick(); };
+    Botao(S("Btn_GNRE"))->setVisible(bool(TPortaGnreNotaFiscal::Instancia().VerificaERoda));
+    Botao(S("Btn_GNRE"))->OnClick = [this](QObject *) { Btn_GNREClick(); };
     if (TButton *b = Botao(S("Btn_ReimprimirMod59")))
         b->OnClick = [this](QObject *) { Btn_ReimprimirMod59Click(); };
     const std::pair<const char *, void (TfMov_NotaFiscal::*)()> lXml[] = {
@@ -249,6 +252,17 @@ void TfMov_NotaFiscal::HabilitaImprimir()
     Botao(S("Btn_Imprimir"))
         ->setVisible(lTerceiros ? bool(TPortaEmissaoNotaFiscal::Instancia().ImprimirTerceiros)
                                 : !lVazia && bool(TPortaImpressaoNotaFiscal::Instancia().Imprimir));
+}
+
+void TfMov_NotaFiscal::Btn_GNREClick()
+{
+    if (!PrincipalVisivel() && !ConsultaTemRegistro())
+        return;
+    if (!PrincipalVisivel())
+        MostrarPrincipal();
+    if (FMov_NtFiscal->DtSet()->IsEmpty() || !TPortaGnreNotaFiscal::Instancia().VerificaERoda)
+        return;
+    TPortaGnreNotaFiscal::Instancia().VerificaERoda(FMov_NtFiscal->Campo(S("ID"))->AsInteger());
 }
 
 void TfMov_NotaFiscal::Btn_ImprimirClick()

@@ -69,7 +69,7 @@ protected:
 TEST_F(AntecipacaoNaTela, BotoesPelaEdicao)
 {
     Abrir("TabSht_EntrAntTrib");
-    EXPECT_FALSE(t->findChild<QWidget *>(S("Btn_AntTribImprimir"))->isVisibleTo(t)) << "GARE waits for its guides";
+    EXPECT_FALSE(t->findChild<QWidget *>(S("Btn_AntTribImprimir"))->isVisibleTo(t)) << "GARE needs the guides folder, not installed here";
     EXPECT_EQ(Habilitados(), S("AntTribCalcular AntTribExcluir AntTribEditar"));
     TocarPassos(t, {{.foco = "Btn_AntTribEditar", .tecla = Qt::Key_Space}});
     EXPECT_EQ(Habilitados(), S("AntTribNovoItem AntTribGravar AntTribCancelar NFItemAnt"));

@@ -1,0 +1,7 @@
+#include "notafiscal/TPortaGnreNotaFiscal.h"
+
+TPortaGnreNotaFiscal &TPortaGnreNotaFiscal::Instancia()
+{
+    static TPortaGnreNotaFiscal p;
+    return p;
+}
