@@ -53,6 +53,7 @@
 #include "boletoimpressao/forms/TfRel_BoletoModelo.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
 #include "mensagens/forms/RegistrarFormulariosMessaging.h"
+#include "dashboard/forms/RegistrarFormulariosDashboard.h"
 #include "pedido/forms/RegistrarFormulariosPedido.h"
 #include "pedido/uTRegrasVenda.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
@@ -230,6 +231,7 @@ void RegistrarFormularios()
     RegistrarFormulariosImpressao();
     RegistrarFormulariosMessaging();
     RegistrarFormulariosRelatoriosGerenciais();
+    RegistrarFormulariosDashboard();
     RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();
