@@ -103,6 +103,13 @@ QString TDMRel_Dashboard::Abrir(const QString &pRelatorio, const QString &pCapti
 }
 
 QString TDMRel_Dashboard::ImprimirDashboard(const QString &pCaption, const QString &pEmpresa, const QString &pImagem,
+                                            double pLargura, double pAltura)
+{
+    PrepararDashboard(pCaption, pEmpresa, pImagem, pLargura, pAltura);
+    return Abrir(QStringLiteral("ppRepDashboard"), kCaption);
+}
+
+void TDMRel_Dashboard::PrepararDashboard(const QString &pCaption, const QString &pEmpresa, const QString &pImagem,
                                          double pLargura, double pAltura)
 {
     TRelatorio &r = Relatorio(QStringLiteral("ppRepDashboard"));
@@ -120,7 +127,6 @@ QString TDMRel_Dashboard::ImprimirDashboard(const QString &pCaption, const QStri
     r.Pagina().SetPapel(QString());
     r.Pagina().SetOrientacao(TRelOrientacao::Retrato);
     r.Pagina().SetTamanho(210, b->Altura() + 10);
-    return Abrir(QStringLiteral("ppRepDashboard"), kCaption);
 }
 
 QString TDMRel_Dashboard::ImprimirAba(const QString &pCaption, const QString &pEmpresa, const QString &pImagem)

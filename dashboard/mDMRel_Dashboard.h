@@ -22,6 +22,9 @@ public:
 
     QString ImprimirDashboard(const QString &pCaption, const QString &pEmpresa, const QString &pImagem, double pLargura,
                            double pAltura);
+    // ImprimirDashboard's layout step: picture, band and page sized, no preview.
+    void PrepararDashboard(const QString &pCaption, const QString &pEmpresa, const QString &pImagem, double pLargura,
+                           double pAltura);
     QString ImprimirAba(const QString &pCaption, const QString &pEmpresa, const QString &pImagem);
     // The pictures in the order of their layout's boxes.
     QString ImprimirGraficosVenda(const QString &pEmpresa, const QList<QImage> &pImagens);

@@ -80,6 +80,8 @@ TFrm_DashboardFiltros::TFrm_DashboardFiltros(TComponent *AOwner, QWidget *AParen
     Lbl_Calendario->setText(TPZ_Fontes::TextoGlifo(0xF073));
     Pnl_Data->layout()->addWidget(Lbl_Calendario);
     Pnl_Botoes = Painel(Pnl_Filtros, "Pnl_Botoes", 0);
+    for (QWidget *w : {Pnl_Empresa, Pnl_MesAno, Pnl_Data, Pnl_Botoes})
+        Pnl_Filtros->layout()->addWidget(w);
     Btn_Recarregar = BotaoIcone(this, Pnl_Botoes, "Btn_Recarregar", 0xF2F9, "Recarregar");
     Btn_Print = BotaoIcone(this, Pnl_Botoes, "Btn_Print", 0xF02F, "Imprimir");
     Btn_Info = BotaoIcone(this, Pnl_Botoes, "Btn_Info", 0xF059, "Ajuda");

@@ -106,6 +106,8 @@ TfOtr_Dashboard::TfOtr_Dashboard(TComponent *AOwner) : TForm(AOwner)
     lFiltros->setContentsMargins(0, 0, 0, 0);
     Frm_DashboardFiltros1 = Nomeado(new TFrm_DashboardFiltros(this, Pnl_Filtros), "Frm_DashboardFiltros1");
     lFiltros->addWidget(Frm_DashboardFiltros1);
+    // The bar's own panels have fixed widths: the frame takes at least their sum.
+    Frm_DashboardFiltros1->setMinimumWidth(640);
     // The filter bar is centred on the screen: the stretches around it are set on resize.
     lHeader->addStretch(1);
     lHeader->addWidget(Pnl_Filtros);
