@@ -149,6 +149,8 @@ void TFrm_DashVendasGeralFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDa
             TChrt_GraficoVendasClickSeries(s);
         });
     }
+    // A month of days does not fit its labels side by side.
+    lEixoX->setLabelsAngle(lPontos > 12 ? -90 : 0);
     lEixoX->setRange(0, qMax(1, lPontos - 1));
     lEixoY->setRange(0, lMaximo > 0 ? lMaximo * 1.1 : 1);
     // The legend's markers show and hide their company.

@@ -167,10 +167,22 @@ void TfOtr_DashboardFMX::VerificaPermissao()
     Scrl_Venda->setEnabled(false);
     EfeitoBlur->setEnabled(true);
     Lbl_Permissao->setText(TDashboardFiltrosDados::TextoPermissao());
-    Vw_Permissao->setParent(this);
-    Vw_Permissao->setGeometry(qMax(0, (width() - 650) / 2), 0, qMin(650, width()), height());
     Vw_Permissao->show();
+    PosicionarAviso();
+}
+
+// Over the page, centred, 650 wide and as high as the page.
+void TfOtr_DashboardFMX::PosicionarAviso()
+{
+    Vw_Permissao->setGeometry(qMax(0, (width() - 650) / 2), 0, qMin(650, width()), height());
     Vw_Permissao->raise();
+}
+
+void TfOtr_DashboardFMX::resizeEvent(QResizeEvent *e)
+{
+    TFrame::resizeEvent(e);
+    if (!Vw_Permissao->isHidden())
+        PosicionarAviso();
 }
 
 bool TfOtr_DashboardFMX::Bloqueada() const

@@ -51,6 +51,10 @@ public:
     // Where the print's picture is written (the system's temporary folder unless a test says).
     static QString &PastaTemporaria();
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
+    void PosicionarAviso();
     TOtr_DashboardItemControllerFMX *FDashController = nullptr;
 };

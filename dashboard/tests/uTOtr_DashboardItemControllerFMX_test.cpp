@@ -5,6 +5,7 @@
 #include <QThread>
 #include <atomic>
 
+#include "BaseNoServidor.h"
 #include "BaseVendasDashboard.h"
 #include "TAbsDataBase.h"
 #include "dashboard/uTOtr_DashboardItemControllerFMX.h"
@@ -140,6 +141,44 @@ TEST_F(ControladorDashboard, CacheUsadoPor25MinutosForcadoERecalculado)
     Carregar(false, 9001);
     EXPECT_EQ(t.Calculos, 4);
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from CACHE_DASHBOARD where FK_EMPRESA = 9001")).AsInteger(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Two workstations on the kit's private server: what one computed, the other reads.
+TEST(CacheDashboardServidor, LinhaGravadaPorUmaEstacaoServeAOutra)
+{
+    TBaseNoServidor s(QStringLiteral("cache-dashboard"));
+    if (!s.Servidor)
+        GTEST_SKIP() << s.Motivo.toStdString();
+    ASSERT_TRUE(s.Pronta()) << s.Erro.toStdString();
+    // The first workstation: its default database on the server, its tiles loaded by the loader.
+    ASSERT_TRUE(s.Conectar(*TBaseDadosPadrao::BD()));
+    {
+        TOtr_DashboardItemControllerFMX c;
+        TileTeste t(TDshbdIt_VendasTotal, ThrdGrp_2);
+        c.Add(&t);
+        c.Reload(false, TDshbdPrdTp_Anual, QStringLiteral("2024"), 0);
+        while (c.ThreadsAtivas() > 0 || c.isLoading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(t.Erro().isEmpty()) << t.Erro().toStdString();
+        EXPECT_EQ(t.Calculos, 1);
+    }
+    TBaseDadosPadrao::BD()->Desconectar(true);
+    // The second: a connection of its own, the same tile kind, company and period.
+    TAbsDataBase lOutra;
+    ASSERT_TRUE(s.Conectar(lOutra));
+    std::unique_ptr<TAbsTransaction> tr(lOutra.GetNewAbsTransaction());
+    tr->AddReadOnly();
+    std::unique_ptr<TAbsQuery> q(tr->GetNewAbsQuery());
+    TileTeste t2(TDshbdIt_VendasTotal, ThrdGrp_1);
+    t2.onLoading(tr.get(), q.get(), false, TDshbdPrdTp_Anual, QStringLiteral("2024"), 0);
+    EXPECT_EQ(t2.Calculos, 0);
+    EXPECT_TRUE(t2.DataDados().has_value());
+    EXPECT_EQ(t2.MetaData().object().value(QStringLiteral("N")).toInt(), 1);
+    lOutra.Desconectar(true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGraphicsBlurEffect>
 #include <QTest>
 
 #include "BaseLogin.h"
@@ -11,7 +12,12 @@
 #include "dashboard/forms/uFrm_DashVendasGeralFMX.h"
 #include "dashboard/forms/uFrm_DashboardFiltros.h"
 #include "dashboard/forms/ufOtr_Dashboard.h"
+#include "dashboard/forms/RegistrarFormulariosDashboard.h"
 #include "dashboard/forms/ufOtr_DashboardFMX.h"
+#include "principal/forms/uTOtr_MainController.h"
+#include "TRegistroFormularios.h"
+#include "login/bPZ_ControleUsuario.h"
+#include "uT_ModulosSistema.h"
 #include "dashboard/uTOtr_DashboardItemControllerFMX.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "reports/TRelItem.h"
@@ -27,6 +33,7 @@ protected:
         BaseLogin::SetUp();
         VendasDoDashboard([this](const QString &pSQL) { Executar(pSQL); });
         DadosGerais->UsuarioAtual()->ID = NovoUsuario(QStringLiteral("CHEFE"), QStringLiteral("CHEFE1"), 1);
+        GSysCfgLoader()->Load(GSysCfg());
         FTela = TComponent::Create<TfOtr_Dashboard>(nullptr);
         FTela->resize(1366, 900);
         FTela->Show();
@@ -141,6 +148,78 @@ TEST_F(TelaDashboard, PaginaImpressaNaoDeixaAImagemTemporaria)
     // Both rows are in the picture, not only what the window shows: taller than one row.
     EXPECT_GT(lAltura, 100);
     EXPECT_TRUE(QDir(d.path()).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class TelaDashboardOperador : public BaseLogin {
+protected:
+    void SetUp() override
+    {
+        BaseLogin::SetUp();
+        VendasDoDashboard([this](const QString &pSQL) { Executar(pSQL); });
+        // An operator refused the general sales report (1: no).
+        ASSERT_TRUE(TPZ_ControleUsuario::VerificaModulos(ModulosSistema(), false));
+        const int u = NovoUsuario(QStringLiteral("OPERADOR"), QStringLiteral("OPERA1"));
+        Executar(QStringLiteral("insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
+                                "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) select gen_id(GEN_SYS_USUARIO_MUDULO, 1), %1, ID, "
+                                "1, 0, 0, 0 from SYS_MODULO where MODULO = 'TfRel_VendasGeral'")
+                     .arg(u));
+        DadosGerais->UsuarioAtual()->ID = u;
+        GSysCfgLoader()->Load(GSysCfg());
+    }
+};
+
+TEST_F(TelaDashboardOperador, SemPermissaoVeOAvisoENadaCarrega)
+{
+    auto *f = TComponent::Create<TfOtr_Dashboard>(nullptr);
+    f->resize(1200, 800);
+    f->Show();
+    QApplication::processEvents();
+    TfOtr_DashboardFMX *p = f->FForm;
+    EXPECT_TRUE(p->Bloqueada());
+    EXPECT_TRUE(p->EfeitoBlur->isEnabled());
+    EXPECT_TRUE(p->Lbl_Permissao->text().startsWith(QStringLiteral("Permissão:RELATÓRIO - GERAL DE VENDAS (")));
+    EXPECT_EQ(p->DashController()->ThreadsAtivas(), 0);
+    // The sales button hides the filter bar and still loads nothing.
+    QTest::keyClick(f->Btn_DashboardVendas, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->Pnl_Filtros->isHidden());
+    EXPECT_EQ(p->DashController()->ThreadsAtivas(), 0);
+    for (TFrm_ItemDashboardFMX *t : p->Tiles()) {
+        EXPECT_FALSE(t->Habilitado());
+        EXPECT_FALSE(t->Loaded);
+    }
+    // The print button does nothing for him.
+    EXPECT_NO_THROW(f->Frm_DashboardFiltros1->Btn_PrintClick());
+    f->grab().save(QDir(QStringLiteral(ZELNAR_BUILD_DIR)).filePath(QStringLiteral("dashboard_sem_permissao.png")));
+    delete f;
+}
+
+TEST_F(TelaDashboardOperador, ImpressaoDaAbaTituladaTelaComACaption)
+{
+    RegistrarFormulariosDashboard();
+    ASSERT_TRUE(TOtr_MainControllerGenerica::ImprimirAba());
+    QTemporaryDir d;
+    QImage i(640, 480, QImage::Format_RGB32);
+    i.fill(Qt::gray);
+    const QString lArquivo = d.filePath(QStringLiteral("aba.jpg"));
+    ASSERT_TRUE(i.save(lArquivo, "JPG"));
+    const TRel_Visualisador::TJanelas lAntes = TRel_Visualisador::Janelas();
+    QString lCaption;
+    TRel_Visualisador::TJanelas j = lAntes;
+    j.Abrir = [&](const TVisualizacao &v) {
+        lCaption = v.Caption;
+        TRel_Visualisador::LiberarDataModule(v.DataModule);
+    };
+    TRel_Visualisador::SetJanelas(j);
+    TOtr_MainControllerGenerica::ImprimirAba()(QStringLiteral("Cadastro de Produtos"), lArquivo);
+    TRel_Visualisador::SetJanelas(lAntes);
+    TOtr_MainControllerGenerica::ImprimirAba() = nullptr;
+    TOtr_DashboardItemControllerFMX::SendException() = nullptr;
+    EXPECT_TRUE(lCaption.contains(QStringLiteral("Tela :Cadastro de Produtos"))) << lCaption.toStdString();
 }
 
 }  // namespace
