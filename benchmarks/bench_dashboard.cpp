@@ -66,7 +66,8 @@ struct TPagina {
     {
         QElapsedTimer t;
         t.start();
-        Controlador.Reload(pForce, TDshbdPrdTp_Anual, QString::number(QDate::currentDate().year()), 0);
+        // The load the screen starts by itself: this month, all companies.
+        Controlador.Reload(pForce, TDshbdPrdTp_Mensal, QDate::currentDate().toString(QStringLiteral("MM/yyyy")), 0);
         while (Controlador.ThreadsAtivas() > 0 || Controlador.isLoading())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return t.nsecsElapsed() / 1e9;

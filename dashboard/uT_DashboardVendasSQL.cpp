@@ -83,14 +83,9 @@ QString TDashboardVendasSQL::ColunaFigura(TDashboardItem pTipo)
 
 QString TDashboardVendasSQL::ChaveAtual(TDashboardItem pTipo)
 {
-    switch (pTipo) {
-    case TDshbdIt_VendasTicketMedio:
-        return QStringLiteral("TICKET_MEDIO");
-    case TDshbdIt_VendasNroVendas:
-        return QStringLiteral("MEDIA");
-    default:
-        return QStringLiteral("TOTAL_VENDIDO");
-    }
+    // The two totals keep their figure under one key; the averages under their column's name.
+    const QString lColuna = ColunaFigura(pTipo);
+    return lColuna == QLatin1String("TOTAL_PEDIDO") ? QStringLiteral("TOTAL_VENDIDO") : lColuna;
 }
 
 QString TDashboardVendasSQL::ChaveAnterior(TDashboardItem pTipo)

@@ -10,6 +10,7 @@
 #include "TAbsTransaction.h"
 #include "TPZ_Fontes.h"
 #include "dashboard/uT_DashboardVendasSQL.h"
+#include "dashboard/forms/uT_DashboardControles.h"
 
 namespace {
 
@@ -43,13 +44,6 @@ void Tamanho(QWidget *w, int pPontos)
     w->setFont(f);
 }
 
-template <class T>
-T *Nomeado(T *w, const char *pNome)
-{
-    w->setObjectName(QLatin1String(pNome));
-    w->SetName(QLatin1String(pNome));
-    return w;
-}
 
 }  // namespace
 

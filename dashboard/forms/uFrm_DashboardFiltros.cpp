@@ -10,20 +10,13 @@
 #include "dashboard/forms/ufOtr_DashboardFMX.h"
 #include "dashboard/uTOtr_DashboardItemControllerFMX.h"
 #include "uT_TipoComumException.h"
+#include "dashboard/forms/uT_DashboardControles.h"
 
 namespace {
 
 const char *const kMeses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
                               "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
 
-template <class T>
-T *Nomeado(T *w, const char *pNome)
-{
-    w->setObjectName(QLatin1String(pNome));
-    if constexpr (std::is_base_of_v<TComponent, T>)
-        w->SetName(QLatin1String(pNome));
-    return w;
-}
 
 QWidget *Painel(QWidget *pPai, const char *pNome, int pLargura)
 {
@@ -38,14 +31,7 @@ QWidget *Painel(QWidget *pPai, const char *pNome, int pLargura)
 TSpeedButton *BotaoIcone(TComponent *pDono, QWidget *pPai, const char *pNome, char32_t pGlifo, const char *pDica)
 {
     auto *b = Nomeado(new TSpeedButton(pDono, pPai), pNome);
-    b->setText(TPZ_Fontes::TextoGlifo(pGlifo));
-    QFont f(TPZ_Fontes::FamiliaIcones());
-    f.setPixelSize(17);
-    b->setFont(f);
-    b->setAutoRaise(true);
-    b->setToolTip(QString::fromUtf8(pDica));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::StrongFocus);
+    BotaoIcone(b, pGlifo, 17, QString::fromUtf8(pDica));
     pPai->layout()->addWidget(b);
     return b;
 }

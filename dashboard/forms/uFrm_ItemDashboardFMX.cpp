@@ -12,17 +12,10 @@
 #include "TPZ_Fontes.h"
 #include "bPZ_Mensagem.h"
 #include "bPZ_MensagemDashboard2.h"
+#include "dashboard/forms/uT_DashboardControles.h"
 
 namespace {
 
-template <class T>
-T *Nomeado(T *w, const char *pNome)
-{
-    w->setObjectName(QLatin1String(pNome));
-    if constexpr (std::is_base_of_v<TComponent, T>)
-        w->SetName(QLatin1String(pNome));
-    return w;
-}
 
 QString CorCss(const QColor &c)
 {
@@ -35,16 +28,6 @@ QColor CorCard()
     return c == 0 ? QColor(0x1F, 0x3F, 0x6E) : ColorToQColor(TColor(c));
 }
 
-void Glifo(TSpeedButton *b, char32_t pCodigo)
-{
-    b->setText(TPZ_Fontes::TextoGlifo(pCodigo));
-    QFont f(TPZ_Fontes::FamiliaIcones());
-    f.setPixelSize(15);
-    b->setFont(f);
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFocusPolicy(Qt::StrongFocus);
-}
 
 }  // namespace
 
@@ -115,12 +98,10 @@ TFrm_ItemDashboardFMX::TFrm_ItemDashboardFMX(TComponent *AOwner, QWidget *AParen
     Lbl_Titulo->setFont(lFonteTitulo);
     lTitulo->addWidget(Lbl_Titulo, 1);
     Btn_Recarregar = Nomeado(new TSpeedButton(this, Pnl_Titulo), "Btn_Recarregar");
-    Glifo(Btn_Recarregar, 0xF2F9);
-    Btn_Recarregar->setToolTip(QStringLiteral("Recarregar"));
+    BotaoIcone(Btn_Recarregar, 0xF2F9, 15, QStringLiteral("Recarregar"));
     lTitulo->addWidget(Btn_Recarregar);
     Btn_Info = Nomeado(new TSpeedButton(this, Pnl_Titulo), "Btn_Info");
-    Glifo(Btn_Info, 0xF059);
-    Btn_Info->setToolTip(QStringLiteral("Informações"));
+    BotaoIcone(Btn_Info, 0xF059, 15, QStringLiteral("Informações"));
     lTitulo->addWidget(Btn_Info);
     lGeral->addWidget(Pnl_Titulo);
 

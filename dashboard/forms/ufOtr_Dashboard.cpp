@@ -16,19 +16,12 @@
 #include "dashboard/forms/ufOtr_DashboardFMX.h"
 #include "dashboard/uTOtr_DashboardItemControllerFMX.h"
 #include "dashboard/uT_DashboardFiltrosDados.h"
+#include "dashboard/forms/uT_DashboardControles.h"
 
 namespace {
 
 QPointer<TfOtr_Dashboard> gInstancia;
 
-template <class T>
-T *Nomeado(T *w, const char *pNome)
-{
-    w->setObjectName(QLatin1String(pNome));
-    if constexpr (std::is_base_of_v<TComponent, T>)
-        w->SetName(QLatin1String(pNome));
-    return w;
-}
 
 }  // namespace
 
@@ -68,14 +61,7 @@ TfOtr_Dashboard::TfOtr_Dashboard(TComponent *AOwner) : TForm(AOwner)
     lOpcoes->setContentsMargins(0, 0, 0, 0);
     Btn_DashboardVendas = Nomeado(new TSpeedButton(this, Pnl_Opcoes), "Btn_DashboardVendas");
     Btn_DashboardVendas->setFixedSize(49, 41);
-    Btn_DashboardVendas->setAutoRaise(true);
-    Btn_DashboardVendas->setCursor(Qt::PointingHandCursor);
-    Btn_DashboardVendas->setToolTip(QStringLiteral("Gráficos de Vendas"));
-    Btn_DashboardVendas->setFocusPolicy(Qt::StrongFocus);
-    QFont fi(TPZ_Fontes::FamiliaIcones());
-    fi.setPixelSize(20);
-    Btn_DashboardVendas->setFont(fi);
-    Btn_DashboardVendas->setText(TPZ_Fontes::TextoGlifo(0xF07A));
+    BotaoIcone(Btn_DashboardVendas, 0xF07A, 20, QStringLiteral("Gráficos de Vendas"));
     Btn_DashboardVendas->OnClick = [this](QObject *) { Btn_DashboardVendasClick(); };
     lOpcoes->addWidget(Btn_DashboardVendas);
     lOpcoes->addStretch(1);

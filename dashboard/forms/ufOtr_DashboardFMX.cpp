@@ -23,17 +23,10 @@
 #include "dashboard/uT_DashboardFiltrosDados.h"
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
+#include "dashboard/forms/uT_DashboardControles.h"
 
 namespace {
 
-template <class T>
-T *Nomeado(T *w, const char *pNome)
-{
-    w->setObjectName(QLatin1String(pNome));
-    if constexpr (std::is_base_of_v<TComponent, T>)
-        w->SetName(QLatin1String(pNome));
-    return w;
-}
 
 // A row of tiles in equal widths, at least its design height.
 QWidget *Linha(QWidget *pPai, const char *pNome, int pAltura, const QList<QWidget *> &pTiles)
