@@ -55,6 +55,7 @@
 #include "boletoimpressao/forms/TfRel_BoletoModelo.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
 #include "mensagens/forms/RegistrarFormulariosMessaging.h"
+#include "dashboard/forms/RegistrarFormulariosDashboard.h"
 #include "pedido/forms/RegistrarFormulariosPedido.h"
 #include "pedido/uTRegrasVenda.h"
 #include "notafiscal/TOtr_PedidoToNotaFiscal.h"
@@ -235,6 +236,7 @@ void RegistrarFormularios()
     RegistrarFormulariosImpressaoPedido();
     RegistrarFormulariosMessaging();
     RegistrarFormulariosRelatoriosGerenciais();
+    RegistrarFormulariosDashboard();
     RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();

@@ -7,6 +7,7 @@ PACKAGES=(
     # build
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-charts-dev qt6-svg-dev
+    libqt6opengl6-dev  # Qt Charts' CMake package asks for Qt OpenGL, which --no-install-recommends leaves out
     firebird-dev firebird3.0-server-core firebird3.0-utils
     libcurl4-openssl-dev libssl-dev libxml2-dev libxmlsec1-dev nlohmann-json3-dev zlib1g-dev
     libp11-kit-dev  # PKCS#11 tokens (A3 certificates)

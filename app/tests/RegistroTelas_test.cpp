@@ -40,6 +40,9 @@ const QStringList kSeletores{QStringLiteral("TfCad_Cadastro"), QStringLiteral("T
                              // The NFC-e cancellation by substitution, opened from an invoice's "Mais Opções"
                              // (its permission module guards it).
                              QStringLiteral("TfOtr_NotaFiscalCancelarSubs"),
+                             // "Meu Sistema" of the dashboard window, which opens it itself; its page
+                             // checks the right to the general sales report.
+                             QStringLiteral("TfOtr_Dashboard"),
                              // The layout transfer: opened by name after the administrator check.
                              QStringLiteral("TfOtr_TransfereLayoutDinamico"),
                              QStringLiteral("TfOtr_TransfereRelatorioDinamico"),

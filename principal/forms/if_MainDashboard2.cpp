@@ -635,12 +635,15 @@ TfMainDashboard2::~TfMainDashboard2()
 IDashboard *TfMainDashboard2::getDashboard()
 {
     if (!FTelaInicial) {
-        FTelaInicial = TComponent::Create<TfOtr_AtualizacaoMeuSistema>(&Application());
+        if (const TFormClass *c = TRegistroFormularios::Procurar(QStringLiteral("TfOtr_Dashboard")))
+            FTelaInicial = c->Criar(&Application());
+        else
+            FTelaInicial = TComponent::Create<TfOtr_AtualizacaoMeuSistema>(&Application());
         FTelaInicial->SetFormStyle(fsMDIChild);
         FTelaInicial->SetWindowState(wsMaximized);
         connect(FTelaInicial, &QObject::destroyed, this, [this] { FTelaInicial = nullptr; });
     }
-    return FTelaInicial;
+    return dynamic_cast<IDashboard *>(FTelaInicial);
 }
 
 void TfMainDashboard2::DoCreate()

@@ -151,7 +151,8 @@ protected:
 
 private:
     void CarregarFotoUsuario();
-    TfOtr_AtualizacaoMeuSistema *FTelaInicial = nullptr;
+    // The registered dashboard screen, or the classic home screen while none is registered.
+    TForm *FTelaInicial = nullptr;
     T_ConstruirMenuDinamicoDashboard *FCriarMenuDinamico = nullptr;
     bool FArrastando = false;
     QPoint FPegada;

@@ -185,7 +185,7 @@ void TOtr_MainControllerGenerica::Inicializar(IMainFormMenus *pMain)
         int Tag;
         bool Visivel;
     };
-    // E-mail, WhatsApp and print wait for the messaging and dashboard report units.
+    // WhatsApp waits for its unit; e-mail and print show once their folders fill their ports.
     const TItem kItens[] = {{"Fechar todas", 0, true}, {"Fechar todas à direita", 1, true},
                             {"Fechar todas à esquerda", 2, true}, {"-", -1, true}, {"Duplicar Tela", 7, true},
                             {"-", -1, true}, {"Salvar", 3, true}, {"Compartilhar por E-mail", 4, false},
@@ -194,7 +194,9 @@ void TOtr_MainControllerGenerica::Inicializar(IMainFormMenus *pMain)
         auto *m = new TMenuItem(FMainForm);
         m->SetCaption(QString::fromUtf8(i.Caption));
         m->SetTag(i.Tag);
-        m->SetVisible(i.Visivel || (i.Tag == 4 && CompartilharEmail()));
+        // The separator before "Imprimir" goes with it.
+        const bool lImprimir = (i.Tag == 6 || &i == &kItens[std::size(kItens) - 2]) && ImprimirAba();
+        m->SetVisible(i.Visivel || (i.Tag == 4 && CompartilharEmail()) || lImprimir);
         if (i.Tag >= 0)
             m->OnClick = [this](QObject *s) { PopupMenuPgCtrlOnClick(s); };
         FPopupMenuPgCtrl->Add(m);
@@ -561,6 +563,12 @@ std::function<void(const QString &)> &TOtr_MainControllerGenerica::CompartilharE
     return f;
 }
 
+std::function<void(const QString &, const QString &)> &TOtr_MainControllerGenerica::ImprimirAba()
+{
+    static std::function<void(const QString &, const QString &)> f;
+    return f;
+}
+
 void TOtr_MainControllerGenerica::SalvarImagemTela()
 {
     try {
@@ -594,6 +602,20 @@ void TOtr_MainControllerGenerica::PopupMenuPgCtrlOnClick(QObject *Sender)
     case 4:
         if (CompartilharEmail())
             CompartilharEmail()(CapturarTela(true));
+        break;
+    case 6:
+        if (ImprimirAba()) {
+            const QString lCaption = lAbas->tabText(lSelecionada);
+            const QString lArquivo = CapturarTela(true);
+            // The report keeps its own copy of the picture: the file goes at once.
+            try {
+                ImprimirAba()(lCaption, lArquivo);
+            } catch (...) {
+                QFile::remove(lArquivo);
+                throw;
+            }
+            QFile::remove(lArquivo);
+        }
         break;
     default:
         break;

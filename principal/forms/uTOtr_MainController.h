@@ -78,6 +78,9 @@ public:
     // Where the messaging folder takes the current screen's picture ("Compartilhar por
     // E-mail"); the tab menu's entry stays hidden while unset.
     static std::function<void(const QString &pArquivo)> &CompartilharEmail();
+    // Where the dashboard folder prints the active screen's picture file ("Imprimir");
+    // the tab menu's entry stays hidden while unset.
+    static std::function<void(const QString &pCaption, const QString &pArquivo)> &ImprimirAba();
     TForm *DuplicarTela();
     // The tab menu's close entries around pTela's tab: 0 every other tab, 1 those to
     // its right, 2 those to its left (screens that refuse stay open).
