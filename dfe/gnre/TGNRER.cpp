@@ -195,6 +195,33 @@ bool TGNRER::LerXml()
     return LerXml1();
 }
 
+void TGNRER::LerReferencia(const TTrecho &AReferencia)
+{
+    if (AReferencia.Vazio())
+        return;
+    TReferencia &r = FGNRE.referencia;
+    r.periodo = Inteiro(AReferencia, u"periodo");
+    r.mes = Texto(AReferencia, u"mes");
+    r.ano = Inteiro(AReferencia, u"ano");
+    r.parcela = Inteiro(AReferencia, u"parcela");
+}
+
+void TGNRER::LerCamposExtras(const TTrecho &AExtras, bool ATipo)
+{
+    if (AExtras.Vazio())
+        return;
+    for (int i = 1;; ++i) {
+        const TTrecho campo = Extrai(AExtras, u"campoExtra", i);
+        if (campo.Vazio())
+            break;
+        TCampoExtra &c = FGNRE.camposExtras.New().CampoExtra;
+        c.codigo = Inteiro(campo, u"codigo");
+        if (ATipo)
+            c.tipo = Texto(campo, u"tipo");
+        c.valor = Texto(campo, u"valor");
+    }
+}
+
 bool TGNRER::LerXml1()
 {
     TGNRE &n = FGNRE;
@@ -235,25 +262,8 @@ bool TGNRER::LerXml1()
         n.c33_dataPagamento = Data(raiz, u"c33_dataPagamento");
         n.c42_identificadorGuia = Texto(raiz, u"c42_identificadorGuia");
     }
-    const TTrecho referencia = Extrai(texto, u"c05_referencia");
-    if (!referencia.Vazio()) {
-        n.referencia.periodo = Inteiro(referencia, u"periodo");
-        n.referencia.mes = Texto(referencia, u"mes");
-        n.referencia.ano = Inteiro(referencia, u"ano");
-        n.referencia.parcela = Inteiro(referencia, u"parcela");
-    }
-    const TTrecho extras = Extrai(texto, u"c39_camposExtras");
-    if (!extras.Vazio()) {
-        for (int i = 1;; ++i) {
-            const TTrecho campo = Extrai(extras, u"campoExtra", i);
-            if (campo.Vazio())
-                break;
-            TCampoExtra &c = n.camposExtras.New().CampoExtra;
-            c.codigo = Inteiro(campo, u"codigo");
-            c.tipo = Texto(campo, u"tipo");
-            c.valor = Texto(campo, u"valor");
-        }
-    }
+    LerReferencia(Extrai(texto, u"c05_referencia"));
+    LerCamposExtras(Extrai(texto, u"c39_camposExtras"), true);
     return true;
 }
 
@@ -325,13 +335,7 @@ bool TGNRER::LerXml2()
             if (tipo == QLatin1String(v.tipo))
                 n.*(v.campo) = Valor(valor, u"valor");
     }
-    const TTrecho referencia = Extrai(itens, u"referencia");
-    if (!referencia.Vazio()) {
-        n.referencia.periodo = Inteiro(referencia, u"periodo");
-        n.referencia.mes = Texto(referencia, u"mes");
-        n.referencia.ano = Inteiro(referencia, u"ano");
-        n.referencia.parcela = Inteiro(referencia, u"parcela");
-    }
+    LerReferencia(Extrai(itens, u"referencia"));
     const TTrecho destinatario = Extrai(itens, u"contribuinteDestinatario");
     if (!destinatario.Vazio()) {
         n.c37_razaoSocialDestinatario = Texto(destinatario, u"razaoSocial");
@@ -339,16 +343,6 @@ bool TGNRER::LerXml2()
         documento(destinatario, n.c35_idContribuinteDestinatario, n.c34_tipoIdentificacaoDestinatario,
                   n.c36_inscricaoEstadualDestinatario);
     }
-    const TTrecho extras = Extrai(itens, u"camposExtras");
-    if (!extras.Vazio()) {
-        for (int i = 1;; ++i) {
-            const TTrecho campo = Extrai(extras, u"campoExtra", i);
-            if (campo.Vazio())
-                break;
-            TCampoExtra &c = n.camposExtras.New().CampoExtra;
-            c.codigo = Inteiro(campo, u"codigo");
-            c.valor = Texto(campo, u"valor");
-        }
-    }
+    LerCamposExtras(Extrai(itens, u"camposExtras"), false);
     return true;
 }

@@ -39,6 +39,9 @@ private:
 
     bool LerXml1();
     bool LerXml2();
+    void LerReferencia(const TTrecho &AReferencia);
+    // Layout 1.00's extra fields carry a type, layout 2.00's do not.
+    void LerCamposExtras(const TTrecho &AExtras, bool ATipo);
     void Marcar();
     // The text reader's cut: the AItem-th group ATag inside AGrupo, opening tag to closing tag.
     TTrecho Extrai(const TTrecho &AGrupo, QStringView ATag, int AItem = 1) const;
