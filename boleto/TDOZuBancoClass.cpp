@@ -493,7 +493,16 @@ int TDOZuBancoClass::DefineTamanhoNossoNumeroRetorno() { return fpTamanhoMaximoN
 
 QString TDOZuBancoClass::DefineDataOcorrenciaRetorno240(const QString &ARetorno)
 {
-    return ARetorno.mid(137, 2) + u'/' + ARetorno.mid(139, 2) + u'/' + ARetorno.mid(141, 4);
+    // One allocation: every title of a return reads it.
+    const QStringView r(ARetorno);
+    QString lData;
+    lData.reserve(10);
+    lData += r.mid(137, 2);
+    lData += u'/';
+    lData += r.mid(139, 2);
+    lData += u'/';
+    lData += r.mid(141, 4);
+    return lData;
 }
 
 QString TDOZuBancoClass::DefineSeuNumeroRetorno240(const QString &ARetorno) { return ARetorno.mid(105, 25); }

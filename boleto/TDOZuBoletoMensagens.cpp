@@ -1,5 +1,6 @@
 // The component's default instruction texts and its e-mail.
 #include <QFileInfo>
+#include <cmath>
 #include <QRegularExpression>
 
 #include "DateUtils.h"
@@ -12,14 +13,47 @@
 
 namespace {
 
-// Printed amounts use "." and "," whatever the locale.
+// Printed amounts use "." and "," whatever the locale. A batch writes several a title: the
+// cents are written straight when the rounding is plain (below ten million, not negative, not
+// within a ten-thousandth of a half cent); the general formatter takes the rest.
 QString ValorBr(double AValor)
 {
     static const TFormatSettings kBr = TFormatSettings::PtBR();
-    return FormatFloat(QStringLiteral(",0.00"), AValor, kBr);
+    const double lCentavos = AValor * 100;
+    if (!(AValor >= 0 && AValor < 1e7) || std::abs(lCentavos - std::floor(lCentavos) - 0.5) < 1e-4)
+        return FormatFloat(QStringLiteral(",0.00"), AValor, kBr);
+    qint64 c = std::llround(lCentavos);
+    char16_t lTexto[24];
+    int i = int(std::size(lTexto));
+    lTexto[--i] = char16_t(u'0' + c % 10);
+    c /= 10;
+    lTexto[--i] = char16_t(u'0' + c % 10);
+    c /= 10;
+    lTexto[--i] = u',';
+    int lDigitos = 0;
+    do {
+        if (lDigitos > 0 && lDigitos % 3 == 0)
+            lTexto[--i] = u'.';
+        lTexto[--i] = char16_t(u'0' + c % 10);
+        c /= 10;
+        ++lDigitos;
+    } while (c > 0);
+    return QString(reinterpret_cast<const QChar *>(lTexto + i), int(std::size(lTexto)) - i);
 }
 
-QString Data(TDateTime AData) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), AData); }
+// "dd/mm/yyyy", written straight for the dates a boleto carries.
+QString Data(TDateTime AData)
+{
+    int a = 0, m = 0, d = 0;
+    if (AData < 0 || AData >= 2958466)  // before 30/12/1899 or after 9999
+        return FormatDateTime(QStringLiteral("dd/mm/yyyy"), AData);
+    DecodeDate(AData, a, m, d);
+    const char16_t lTexto[] = {char16_t(u'0' + d / 10),        char16_t(u'0' + d % 10),        u'/',
+                               char16_t(u'0' + m / 10),        char16_t(u'0' + m % 10),        u'/',
+                               char16_t(u'0' + a / 1000),      char16_t(u'0' + a / 100 % 10),  char16_t(u'0' + a / 10 % 10),
+                               char16_t(u'0' + a % 10)};
+    return QString(reinterpret_cast<const QChar *>(lTexto), int(std::size(lTexto)));
+}
 
 int DiasEntre(TDateTime AVencimento, TDateTime AOutra) { return DaysBetween(AVencimento, AOutra); }
 
@@ -40,15 +74,15 @@ QString TextoDesconto(TDOZuTipoDesconto ATipo, Currency AValor, TDateTime AData,
     const double lValor = lPercentual ? TPZ_Numeric::ArredondarABNT(ADocumento.ToDouble() * AValor.ToDouble() / 100, 2)
                                       : AValor.ToDouble();
     const QString lTexto = QStringLiteral("Conceder desconto de R$ ") + ValorBr(lValor);
-    const QString lAteData = lTexto + QStringLiteral(" para pagamento até ") + Data(AData);
+    const auto lAteData = [&] { return lTexto + QStringLiteral(" para pagamento até ") + Data(AData); };
     switch (ATipo) {
     case tdNaoConcederDesconto:
         if (AData > 0)
-            return lAteData;
+            return lAteData();
         return lValor > 0 ? lTexto + QStringLiteral(" por dia de antecipaçao corrido.") : QString();
     case tdValorFixoAteDataInformada:
     case tdPercentualAteDataInformada:
-        return AData > 0 ? lAteData : QString();
+        return AData > 0 ? lAteData() : QString();
     case tdValorAntecipacaoDiaCorrido:
     case tdPercentualSobreValorNominalDiaCorrido:
         return lTexto + QStringLiteral(" por dia de antecipaçao corrido.");
@@ -84,7 +118,7 @@ QString TextoJuros(TDOZuTitulo &ATitulo)
     const QString lQuando = ATitulo.DataMoraJuros() != 0 && ATitulo.DataMoraJuros() != ATitulo.Vencimento()
                                 ? QStringLiteral("a partir de ") + Data(ATitulo.DataMoraJuros())
                                 : QStringLiteral("após o vencimento");
-    return QStringLiteral("Cobrar juros de %1 de atraso para pagamento %2.").arg(lTaxa, lQuando);
+    return QStringLiteral("Cobrar juros de ") + lTaxa + QStringLiteral(" de atraso para pagamento ") + lQuando + u'.';
 }
 
 QString TextoMulta(const TDOZuTitulo &ATitulo)
@@ -94,8 +128,8 @@ QString TextoMulta(const TDOZuTitulo &ATitulo)
                                 ? QStringLiteral("a partir de ") + Data(ATitulo.DataMulta())
                                 : QStringLiteral("após o vencimento");
     if (ATitulo.MultaValorFixo())
-        return QStringLiteral("Cobrar multa de R$ %1 para pagamento %2.").arg(v, lQuando);
-    return QStringLiteral("Cobrar multa de %1%  para pagamento %2.").arg(v, lQuando);
+        return QStringLiteral("Cobrar multa de R$ ") + v + QStringLiteral(" para pagamento ") + lQuando + u'.';
+    return QStringLiteral("Cobrar multa de ") + v + QStringLiteral("%  para pagamento ") + lQuando + u'.';
 }
 
 // Plain text of an HTML body: every tag, from the innermost "<" before a ">" to it, removed.

@@ -49,7 +49,7 @@ const char *const kCampos[] = {
     "CedenteEnderecoPix", "CarteiraReciboTopo", "ValorOuBranco", "InstrucoesServicos", "ArquivoLogoEmp",
     "PagadorReciboTopo", "AceiteSN", "CedenteTermica", "CedenteEnderecoFatura", "CedenteCidadeFatura", "Competencia",
     "ValorRS", "CedenteServicos", "PagadorServicos", "ValorServicosOuBranco", "DescontoServicos",
-    "CedenteEntrega2", "FantasiaCedente", "VersoDestinatario", "VersoRemetente",
+    "CedenteEntrega2", "FantasiaCedente", "VersoDestinatario", "VersoRemetente", "CedenteEnderecoTermica",
 };
 
 QString Prefixo(TDOZuPessoa APessoa)
@@ -89,30 +89,13 @@ bool CodigoBarrasValido(const QString &ACodigo)
 
 bool Comeca(const QString &ANome, const char *APrefixo) { return ANome.startsWith(QLatin1String(APrefixo)); }
 
-// How much a text box grows past its designed height, wrapped as the report engine wraps it:
-// at blanks, each paragraph on lines of its own, one line height each.
+// How much a text box grows past its designed height: its lines as the report engine lays
+// them out, one line height each.
 double Crescimento(const TRelTexto &AItem, const QString &ATexto)
 {
     const TRelMetrica &m = TRelMetrica::De(AItem.Fonte().QFonte());
-    const double lLargura = AItem.Largura() - 2 * AItem.Margem();
-    const double lEspaco = m.Largura(QStringLiteral(" "));
-    int lLinhas = 0;
-    for (QString lParagrafo : ATexto.split(QLatin1Char('\n'))) {
-        if (lParagrafo.endsWith(QLatin1Char('\r')))
-            lParagrafo.chop(1);
-        double lAtual = -1;
-        for (const QString &w : lParagrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const double l = m.Largura(w);
-            if (lAtual >= 0 && lAtual + lEspaco + l > lLargura + 0.001) {
-                ++lLinhas;
-                lAtual = l;
-            } else {
-                lAtual = lAtual < 0 ? l : lAtual + lEspaco + l;
-            }
-        }
-        ++lLinhas;
-    }
-    return std::max(0.0, lLinhas * m.AlturaLinha() + 2 * AItem.Margem() - AItem.Altura());
+    const auto lLinhas = TRelMedidas::Quebrar(m, ATexto, AItem.Largura() - 2 * AItem.Margem(), AItem.QuebraLinha());
+    return std::max(0.0, double(lLinhas.size()) * m.AlturaLinha() + 2 * AItem.Margem() - AItem.Altura());
 }
 
 // The company picture of a title: the first file that the name (which may hold wildcards)
@@ -407,6 +390,9 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
     const QString lEnderecoCedente = c.Logradouro() + u' ' + c.NumeroRes() + u' ' + c.Complemento() +
                                      QStringLiteral("  CEP: ") + c.CEP() + QStringLiteral(",  ") + c.Bairro() +
                                      QStringLiteral(", ") + c.Cidade() + u' ' + c.UF();
+    // The thermal slip's assignor address: its parts between single blanks.
+    const QString lEnderecoTermica =
+        QStringList{c.Logradouro(), c.NumeroRes(), c.Complemento(), c.Bairro(), c.Cidade(), c.UF(), c.CEP()}.join(u' ');
     const auto ValorLocal = [](const Currency &AValor) {
         return AValor > Currency() ? FormatFloat(QStringLiteral("###,###,##0.00"), AValor.ToDouble()) : QString();
     };
@@ -468,10 +454,8 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
             FormatarCNPJouCPF(s.CNPJCPF()) + u'\n' + lEnderecoSacado,
         // The A5 carnê writes the acceptance itself, without asking the bank.
         ATitulo.Aceite() == atSim ? QStringLiteral("S") : QStringLiteral("N"),
-        // The thermal stub's assignor: its line, then the address parts between single blanks.
-        c.Nome() + QStringLiteral(" - ") + Prefixo(c.TipoInscricao()) + c.CNPJCPF() + u' ' +
-            QStringList{c.Logradouro(), c.NumeroRes(), c.Complemento(), c.Bairro(), c.Cidade(), c.UF(), c.CEP()}
-                .join(u' '),
+        // The thermal stub's assignor: its line, then the slip's address.
+        c.Nome() + QStringLiteral(" - ") + Prefixo(c.TipoInscricao()) + c.CNPJCPF() + u' ' + lEnderecoTermica,
         // The detailed invoice's header.
         c.Logradouro() + u' ' + c.NumeroRes() + c.Complemento(),
         QStringLiteral("CEP: ") + c.CEP() + QStringLiteral(", ") + c.Bairro() + QStringLiteral(", ") + c.Cidade() +
@@ -502,6 +486,7 @@ void TDOZuBoletoFCFortesFr::GravarRegistro(TDOZuTitulo &ATitulo, int AIndice)
                     c.Logradouro() + u' ' + c.NumeroRes() + u' ' + c.Complemento(), c.Bairro(),
                     c.Cidade() + u' ' + c.UF(), c.CEP()}
             .join(u'\n'),
+        lEnderecoTermica,
     };
     static_assert(std::size(lValores) == std::size(kCampos));
     FRegistros->Append();

@@ -1868,6 +1868,14 @@ void TSel_CtaReceberGerarBoleto::AtualizarParcelasWs()
     std::unique_ptr<TCns_ContaCorrenteConfigLoader> lLoader(TBase::Create<TCns_ContaCorrenteConfigLoader>(nullptr));
     lLoader->PopularDtSet(TLcCfg_ContaCorrente, FConfigID);
     TAbsTransaction *t = Transaction();
+    // Prepared once for the run, as is the log entity: a hundred answers are a hundred
+    // commits, and each needs no statement of its own made again.
+    TAbsSQL lConfirmar(t);
+    lConfirmar.SetBindMode(TAbsStatement::TBindMode::PorPosicao);
+    lConfirmar.SQL().SetText(S("update CONTA_PARCELA set CNAB_STATUS = 2, NOSSO_NUMERO = ?, CODIGO_SOLICITACAO = ?,"
+                               " BOLETO_LINHA_DIGITAVEL = ?, BOLETO_CODIGO_BARRAS = ?, BOLETO_QRCODE_PIX = ?,"
+                               " BOLETO_NOSSONUM_COMPLETO = ?, CHK_CNAB_CONFIRMADO = 'S' where ID = ?"));
+    std::unique_ptr<TCad_CNABWsLog> lLog(TBase::Create<TCad_CNABWsLog>(t));
     for (int i = 0; i < FCobBancaria->Titulos().Count(); ++i) {
         const TOtr_CobBanc_TiTulo &lT = FCobBancaria->Titulos().GetItem(i);
         if (!lT.WsEnviado())
@@ -1878,20 +1886,21 @@ void TSel_CtaReceberGerarBoleto::AtualizarParcelasWs()
         try {
             if (lT.WsConfirmado()) {
                 const qint32 lParcela = lT.SeuNumero().toInt();
-                lBase()->ExecuteSQL(t,
-                                    S("update CONTA_PARCELA set CNAB_STATUS = 2, NOSSO_NUMERO = ?, CODIGO_SOLICITACAO = ?,"
-                                      " BOLETO_LINHA_DIGITAVEL = ?, BOLETO_CODIGO_BARRAS = ?, BOLETO_QRCODE_PIX = ?,"
-                                      " BOLETO_NOSSONUM_COMPLETO = ?, CHK_CNAB_CONFIRMADO = 'S' where ID = ?"),
-                                    {Variant(lT.NossoNumero()), Variant(lT.WsCodigoSolicitacao()),
-                                     Variant(lT.WsLinhaDigitavel()), Variant(lT.WsCodBarras()), Variant(lT.QrCodePix()),
-                                     Variant(lT.WsNossoNumeroCompleto()), Variant(lParcela)});
+                const Variant lValores[] = {Variant(lT.NossoNumero()),      Variant(lT.WsCodigoSolicitacao()),
+                                            Variant(lT.WsLinhaDigitavel()), Variant(lT.WsCodBarras()),
+                                            Variant(lT.QrCodePix()),        Variant(lT.WsNossoNumeroCompleto()),
+                                            Variant(lParcela)};
+                for (int p = 0; p < lConfirmar.ParamCount(); ++p)
+                    lConfirmar.Params(p).SetValue(lValores[p]);
+                lConfirmar.ExecQuery();
+                lConfirmar.TAbsStatement::Close();
                 FCad_CnabWs->Incluir();
                 FCad_CnabWs->Campo(S("FK_CONTA_PARCELA"))->SetAsInteger(lParcela);
                 FCad_CnabWs->PreencherConfigGeral(lLoader->DtSet());
                 FCad_CnabWs->Gravar();
                 FCad_CnabWs->SendToDB();
             }
-            IncluirLogWs(lT, CobBancWsTp_Emissao, t);
+            IncluirLogWs(lT, CobBancWsTp_Emissao, *lLog);
             t->Commit();
         } catch (...) {
             if (t->InTransaction())
@@ -1909,9 +1918,15 @@ void TSel_CtaReceberGerarBoleto::IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo
 {
     std::unique_ptr<TCad_CNABWsLog> l(pTransacao ? TBase::Create<TCad_CNABWsLog>(pTransacao)
                                                  : TBase::Create<TCad_CNABWsLog>(nullptr));
+    IncluirLogWs(pTitulo, pTipo, *l);
+}
+
+void TSel_CtaReceberGerarBoleto::IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo, TCobBancWS_Tipo pTipo,
+                                              TCad_CNABWsLog &pLog)
+{
+    TCad_CNABWsLog *l = &pLog;
     TAbsTransaction *t = l->Transaction();
-    TAbsDataBase *b = t->AbsDataBase();
-    const auto c = [&l](const char *n) { return l->Campo(S(n)); };
+    const auto c = [l](const char *n) { return l->Campo(S(n)); };
     t->StartTransaction();
     try {
         l->Incluir();

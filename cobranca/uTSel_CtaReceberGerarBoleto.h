@@ -35,6 +35,8 @@ enum TTipoEmissao : quint8 { TTpEm_Boleto, TTpEm_Mensalidade, TTpEm_Nenhum = 255
 // selection's transaction, then writes the remittance through the billing controller and
 // prints. The nosso-número counter and the remittance sequence of a bank account move in
 // statements of their own, committed at once, under the account row's lock.
+class TCad_CNABWsLog;
+
 class TSel_CtaReceberGerarBoleto : public TSel_CtaReceberBaixa {
 public:
     explicit TSel_CtaReceberGerarBoleto(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr);
@@ -100,6 +102,8 @@ public:
     // or within pTransacao.
     static void IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo, TCobBancWS_Tipo pTipo,
                              TAbsTransaction *pTransacao = nullptr);
+    // The same through a log entity the caller keeps for a run of answers.
+    static void IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo, TCobBancWS_Tipo pTipo, TCad_CNABWsLog &pLog);
     // The web-service title of an instalment, or of every instalment of an account; with
     // pSomenteEnviados only instalments the bank registered. The caller owns them.
     static std::unique_ptr<TOtr_CobBanc_TiTulo> GerarTitulosParcelaBoletoWeb(qint32 pParcela, bool pSomenteEnviados);

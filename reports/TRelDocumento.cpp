@@ -101,6 +101,49 @@ bool TRelMetrica::Glifos(const QString &pTexto, QList<quint32> &pIndices, QList<
 
 namespace TRelMedidas {
 
+std::vector<TLinhaTexto> Quebrar(const TRelMetrica &pMetrica, const QString &pTexto, double pLargura, bool pQuebrar,
+                                 bool pJustificar)
+{
+    std::vector<TLinhaTexto> lLinhas;
+    if (!pTexto.contains(QLatin1Char('\n')) && !pQuebrar) {
+        lLinhas.push_back({pTexto, pMetrica.Largura(pTexto), 0});
+        return lLinhas;
+    }
+    const QStringList lParagrafos = pTexto.split(QLatin1Char('\n'));
+    for (QString lParagrafo : lParagrafos) {
+        if (lParagrafo.endsWith(QLatin1Char('\r')))
+            lParagrafo.chop(1);
+        if (!pQuebrar) {
+            lLinhas.push_back({lParagrafo, pMetrica.Largura(lParagrafo), 0});
+            continue;
+        }
+        const double lEspaco = pMetrica.Largura(QStringLiteral(" "));
+        const QStringList lPalavras = lParagrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QString lAtual;
+        double lAtualLargura = 0;
+        size_t lInicioParagrafo = lLinhas.size();
+        for (const QString &p : lPalavras) {
+            const double w = pMetrica.Largura(p);
+            if (!lAtual.isEmpty() && lAtualLargura + lEspaco + w > pLargura + 0.001) {
+                lLinhas.push_back({lAtual, lAtualLargura, 0});
+                lAtual = p;
+                lAtualLargura = w;
+            } else {
+                lAtualLargura += (lAtual.isEmpty() ? 0 : lEspaco) + w;
+                lAtual += (lAtual.isEmpty() ? QString() : QStringLiteral(" ")) + p;
+            }
+        }
+        lLinhas.push_back({lAtual, lAtualLargura, 0});
+        if (pJustificar)
+            for (size_t i = lInicioParagrafo; i + 1 < lLinhas.size(); ++i) {
+                const int lBrancos = int(lLinhas[i].Texto.count(QLatin1Char(' ')));
+                if (lBrancos > 0 && lLinhas[i].Largura < pLargura)
+                    lLinhas[i].EspacoPalavra = (pLargura - lLinhas[i].Largura) / lBrancos;
+            }
+    }
+    return lLinhas;
+}
+
 double Largura(const QFont &pFonte, const QString &pTexto)
 {
     return TRelMetrica::De(pFonte).Largura(pTexto);

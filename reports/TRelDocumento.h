@@ -166,7 +166,19 @@ private:
     mutable std::array<std::unique_ptr<std::array<TGlifo, 256>>, 256> FBlocos;
 };
 
+// One line of a text box as laid out: its text, its width and, justified, the extra
+// width of each blank.
+struct TLinhaTexto {
+    QString Texto;
+    double Largura = 0;
+    double EspacoPalavra = 0;
+};
+
 namespace TRelMedidas {
+// The lines of a text box: each paragraph on lines of its own and, with pQuebrar, wrapped
+// at blanks to pLargura mm. Whoever sizes a box ahead of a run asks this, not a copy of it.
+std::vector<TLinhaTexto> Quebrar(const TRelMetrica &pMetrica, const QString &pTexto, double pLargura, bool pQuebrar,
+                                 bool pJustificar = false);
 double Largura(const QFont &pFonte, const QString &pTexto);
 double Ascendente(const QFont &pFonte);
 double AlturaLinha(const QFont &pFonte);

@@ -1,5 +1,7 @@
 #include "boleto/bancos/DOZuBancoAilos.h"
 
+#include <algorithm>
+
 #include "Exception.h"
 #include "SysUtils.h"
 #include "TPZ_String.h"
@@ -16,10 +18,37 @@ namespace {
 const QString kQuebra = QStringLiteral("\r\n");
 
 // The digits of a text as a number, written again without leading zeros and fitted to
-// ATamanho (its first digits when longer); no digit raises the conversion error.
-QString NumeroAjustado(const QString &ATexto, int ATamanho)
+// ATamanho (its first digits when longer), appended to ADestino; no digit raises the
+// conversion error. Read for every title: the digits go straight into place unless the
+// number is too long for the quick way.
+void AcrescentarNumeroAjustado(QString &ADestino, const QString &ATexto, int ATamanho)
 {
-    return PadLeft(QString::number(StrToInt64(TPZ_String::GetNumber(ATexto))), ATamanho, u'0');
+    char16_t lDigitos[18];
+    int n = 0;
+    bool lAlgum = false;
+    for (const QChar c : ATexto) {
+        const char16_t d = c.unicode();
+        if (d < u'0' || d > u'9')
+            continue;
+        lAlgum = true;
+        if (n == 0 && d == u'0')
+            continue;
+        if (n == int(std::size(lDigitos))) {
+            ADestino += PadLeft(QString::number(StrToInt64(TPZ_String::GetNumber(ATexto))), ATamanho, u'0');
+            return;
+        }
+        lDigitos[n++] = d;
+    }
+    if (!lAlgum)
+        StrToInt64(QString());
+    if (n == 0)
+        lDigitos[n++] = u'0';
+    const qsizetype lInicio = ADestino.size();
+    ADestino.resize(lInicio + ATamanho);
+    char16_t *p = reinterpret_cast<char16_t *>(ADestino.data()) + lInicio;
+    const int lZeros = qMax(0, ATamanho - n);
+    std::fill_n(p, lZeros, u'0');
+    std::copy_n(lDigitos, ATamanho - lZeros, p + lZeros);
 }
 
 // The same for the barcode, where a value that is no number (or passes 32 bits) is 0.
@@ -56,7 +85,19 @@ QString TDOZuBancoAilos::GetLocalPagamento()
 QString TDOZuBancoAilos::MontarNossoNumeroCompleto(const TDOZuTitulo &ATitulo) const
 {
     const TDOZuCedente &c = Boleto().Cedente();
-    return NumeroAjustado(c.Conta() + c.ContaDigito(), 8) + NumeroAjustado(ATitulo.NossoNumero(), 9);
+    // The account part is the same for every title of a file: worked out again only when it changes.
+    if (c.Conta() != FContaLida || c.ContaDigito() != FDigitoLido || FContaAjustada.isEmpty()) {
+        QString lConta;
+        AcrescentarNumeroAjustado(lConta, c.Conta() + c.ContaDigito(), 8);
+        FContaLida = c.Conta();
+        FDigitoLido = c.ContaDigito();
+        FContaAjustada = lConta;
+    }
+    QString lNumero;
+    lNumero.reserve(17);
+    lNumero += FContaAjustada;
+    AcrescentarNumeroAjustado(lNumero, ATitulo.NossoNumero(), 9);
+    return lNumero;
 }
 
 // Weights 9 down to 2 from the right; the digit is the remainder itself, 10 giving 1.
@@ -186,10 +227,16 @@ void TDOZuBancoAilos::PrepararTitulo240(const TDOZuTitulo &ATitulo)
     case tcDescontada: v.Carteira = QStringLiteral("4"); break;
     default: v.Carteira = QStringLiteral("1"); break;
     }
-    QStringList lLinhas;
-    for (int i = 0; i < ATitulo.Mensagem().Count(); ++i)
-        lLinhas << ATitulo.Mensagem().Strings(i).trimmed();
-    v.Mensagem = lLinhas.isEmpty() ? QString() : (lLinhas.join(u' ') + u' ').trimmed().left(200);
+    // The lines trimmed and joined by blanks, then the whole trimmed and cut to 200.
+    QString lMensagem;
+    for (int i = 0; i < ATitulo.Mensagem().Count(); ++i) {
+        if (i > 0)
+            lMensagem += u' ';
+        lMensagem += QStringView(ATitulo.Mensagem().Strings(i)).trimmed();
+    }
+    lMensagem = std::move(lMensagem).trimmed();
+    lMensagem.truncate(200);
+    v.Mensagem = lMensagem;
 }
 
 QString TDOZuBancoAilos::GerarRegistroHeader240(int ANumeroRemessa)

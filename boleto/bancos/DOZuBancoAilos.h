@@ -72,4 +72,6 @@ private:
     int fCountRegS = 0;
     int FTitulosLote = 0;
     TValores FValores;
+    // The account part of the nosso número and the account it came from.
+    mutable QString FContaLida, FDigitoLido, FContaAjustada;
 };

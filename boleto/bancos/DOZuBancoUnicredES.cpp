@@ -1,5 +1,7 @@
 #include "boleto/bancos/DOZuBancoUnicredES.h"
 
+#include <array>
+
 #include <span>
 
 #include "Exception.h"
@@ -92,12 +94,22 @@ constexpr TCodigoTexto<int> kComplementosAlfa[] = {
 };
 // clang-format on
 
+// A table's texts decoded once: a return looks one up for nearly every title.
 template <std::size_t N>
-QString TextoDoNumero(const TCodigoTexto<int> (&ATabela)[N], int ACodigo)
+std::array<QString, N> Decodificar(const TCodigoTexto<int> (&ATabela)[N])
 {
-    for (const TCodigoTexto<int> &l : ATabela)
-        if (l.Membro == ACodigo)
-            return QString::fromUtf8(l.Texto);
+    std::array<QString, N> lTextos;
+    for (std::size_t i = 0; i < N; ++i)
+        lTextos[i] = QString::fromUtf8(ATabela[i].Texto);
+    return lTextos;
+}
+
+template <std::size_t N>
+QString TextoDoNumero(const TCodigoTexto<int> (&ATabela)[N], const std::array<QString, N> &ATextos, int ACodigo)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (ATabela[i].Membro == ACodigo)
+            return ATextos[i];
     return QString();
 }
 
@@ -172,7 +184,11 @@ QString TDOZuBancoUnicredES::DefineCodigoDesconto400(TDOZuCodigoDesconto ACodigo
     return ACodigo == cdValorFixo ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString TDOZuBancoUnicredES::CodigoLiquidacaoDescricao(int ACodigo) const { return TextoDoNumero(kCanais, ACodigo); }
+QString TDOZuBancoUnicredES::CodigoLiquidacaoDescricao(int ACodigo) const
+{
+    static const auto lTextos = Decodificar(kCanais);
+    return TextoDoNumero(kCanais, lTextos, ACodigo);
+}
 
 QString TDOZuBancoUnicredES::CodComplementoMovimento(const QString &ACodigo) const
 {
@@ -180,8 +196,10 @@ QString TDOZuBancoUnicredES::CodComplementoMovimento(const QString &ACodigo) con
         return QStringLiteral("00 - Sem Complemento a informar");
     bool lNumero = false;
     const int n = ACodigo.toInt(&lNumero);
-    if (lNumero)
-        return n > 0 ? TextoDoNumero(kComplementosNumericos, n) : QString();
+    if (lNumero) {
+        static const auto lTextos = Decodificar(kComplementosNumericos);
+        return n > 0 ? TextoDoNumero(kComplementosNumericos, lTextos, n) : QString();
+    }
     for (const TCodigoTexto<int> &l : kComplementosAlfa)
         if (ACodigo == QLatin1StringView(l.Codigo))
             return QString::fromUtf8(l.Texto);
@@ -214,7 +232,8 @@ QString TDOZuBancoUnicredES::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipo
 
 QString TDOZuBancoUnicredES::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia, int ACodMotivo)
 {
-    const QString lTexto = TextoDoNumero(kInstrucoes, ACodMotivo);
+    static const auto lTextos = Decodificar(kInstrucoes);
+    const QString lTexto = TextoDoNumero(kInstrucoes, lTextos, ACodMotivo);
     return !lTexto.isEmpty() ? lTexto : QStringLiteral("XX \u2013 Evento Não Mapeado");
 }
 
@@ -359,7 +378,7 @@ QString TDOZuBancoUnicredES::DefineNumeroDocumentoRetorno(const QString &ARetorn
 // One complement code a segment T, blank or not, in place of the base's reason pairs.
 void TDOZuBancoUnicredES::DefineRejeicaoComplementoRetorno(const QString &ALinha, TDOZuTitulo &ATitulo)
 {
-    const QString lCodigo = Trecho(ALinha, 214, 221).trimmed();
+    const QString lCodigo = TrechoCnab(ALinha, 214, 221).trimmed().toString();
     ATitulo.MotivoRejeicaoComando().Add(lCodigo);
     ATitulo.DescricaoMotivoRejeicaoComando().Add(CodComplementoMovimento(lCodigo));
 }

@@ -22,6 +22,20 @@ QString Pessoa400(TDOZuPessoa APessoa, const char *AOutra)
     return APessoa == pFisica ? QStringLiteral("01") : APessoa == pJuridica ? QStringLiteral("02") : QString::fromLatin1(AOutra);
 }
 
+// Street, number and complement joined by blanks, in one allocation: read for every title.
+QString Endereco(const TDOZuSacado &ASacado)
+{
+    const QString lLogradouro = ASacado.Logradouro(), lNumero = ASacado.Numero(), lComplemento = ASacado.Complemento();
+    QString r;
+    r.reserve(lLogradouro.size() + lNumero.size() + lComplemento.size() + 2);
+    r += lLogradouro;
+    r += u' ';
+    r += lNumero;
+    r += u' ';
+    r += lComplemento;
+    return r;
+}
+
 QString PrimeiraLinha(const TDOZuTitulo &t) { return t.Mensagem().Count() > 0 ? t.Mensagem().Strings(0) : QString(); }
 
 }  // namespace
@@ -139,8 +153,7 @@ constexpr TCampoBoleto kSegmentoQ[] = {
     { 18,  18, Num,     FONTE("Sacado.Pessoa", c.T().Sacado().Pessoa() == pJuridica ? QStringLiteral("2") : QStringLiteral("1"))},
     { 19,  33, Num,     kDocumentoSacado},
     { 34,  73, Alfa,    kNomeSacado},
-    { 74, 113, Alfa,    FONTE("Sacado.Endereco", c.T().Sacado().Logradouro() + u' ' + c.T().Sacado().Numero() + u' ' +
-                                                 c.T().Sacado().Complemento())},
+    { 74, 113, Alfa,    FONTE("Sacado.Endereco", Endereco(c.T().Sacado()))},
     {114, 128, Alfa,    FONTE("Sacado.Bairro", c.T().Sacado().Bairro())},
     {129, 136, Num,     FONTE("Sacado.CEP", SoDigitos(c.T().Sacado().CEP()))},
     {137, 151, Alfa,    FONTE("Sacado.Cidade", c.T().Sacado().Cidade())},

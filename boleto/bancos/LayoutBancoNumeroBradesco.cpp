@@ -25,9 +25,21 @@ QString LinhaMensagem(const TDOZuTitulo &ATitulo, int AIndice)
     return AIndice < m.Count() ? m.Strings(AIndice) : QString();
 }
 
+// Street, number, district, city and state joined by blanks, in one allocation: read for every title.
 QString Endereco(const TDOZuSacado &s)
 {
-    return s.Logradouro() + u' ' + s.Numero() + u' ' + s.Bairro() + u' ' + s.Cidade() + u' ' + s.UF();
+    const QString lPartes[] = {s.Logradouro(), s.Numero(), s.Bairro(), s.Cidade(), s.UF()};
+    qsizetype lTamanho = std::size(lPartes) - 1;
+    for (const QString &p : lPartes)
+        lTamanho += p.size();
+    QString r;
+    r.reserve(lTamanho);
+    for (const QString &p : lPartes) {
+        if (&p != lPartes)
+            r += u' ';
+        r += p;
+    }
+    return r;
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ const TCasoLayout kLayouts[] = {
     {lPadrao, "Padrao", 2, true, 210, 297},           {lCarne, "Carne", 1, true, 210, 297},
     {lFatura, "Fatura", 2, true, 210, 297},           {lPadraoEntrega, "PadraoEntrega", 2, true, 210, 297},
     {lReciboTopo, "ReciboTopo", 1, true, 210, 297},   {lPadraoEntrega2, "PadraoEntrega2", 2, true, 210, 297},
-    {lFaturaDetal, "FaturaDetal", 2, true, 210, 297, true}, {lTermica80mm, "Termica80mm", 2, true, 80, 270},
+    {lFaturaDetal, "FaturaDetal", 2, true, 210, 297, true}, {lTermica80mm, "Termica80mm", 2, true, 270, 80},
     {lPadraoPIX, "PadraoPIX", 2, true, 210, 297},     {lPrestaServicos, "PrestaServicos", 2, true, 210, 297, true},
     {lCarneA5, "CarneA5", 2, true, 210, 148},
 };

@@ -60,8 +60,9 @@ Currency TextoParaValor(const QString &ATexto)
 {
     QString t = ATexto.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const TFormatSettings kPonto = TFormatSettings::Invariant();
     Currency v;
-    return TryStrToCurr(t, v, TFormatSettings::Invariant()) ? v : Currency();
+    return TryStrToCurr(t, v, kPonto) ? v : Currency();
 }
 
 QString AmbienteTexto(TDOZuTipoAmbiente AAmbiente) { return PcnTipoAmbienteParaTexto(AAmbiente); }

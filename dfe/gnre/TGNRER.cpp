@@ -1,7 +1,9 @@
 #include "dfe/gnre/TGNRER.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "SysUtils.h"
-#include "TPZ_String.h"
 #include "dfe/gnre/GNREComum.h"
 
 namespace {
@@ -17,77 +19,132 @@ const TValorTipado kValores[] = {
     {"52", &TGNRE::AtualMonetFECP},
 };
 
-} // namespace
-
-namespace {
-
-bool MesmoTexto(const QString &A, const QString &B)
+// A name ends where none of the delimiters a cut looks for ('>', ' ', ':') or '/' can be
+// part of it: a search for "<tag>" then matches exactly the marks named "tag" followed by '>'.
+bool FimDeNome(char16_t c)
 {
-    return A.size() == B.size() && (A.constData() == B.constData() || A == B);
+    return c <= u' ' || c == u'>' || c == u'/' || c == u':' || c == u'<';
 }
 
-void Indexar(const QString &g, QHash<QString, QString> &AIndice)
+// Case-folded, as Qt compares without case, so equal names always hash alike.
+uint Dobra(char16_t c)
 {
-    AIndice.clear();
-    QHash<QString, QString> comAtributos;
-    for (qsizetype i = g.indexOf(QLatin1Char('<')); i >= 0; i = g.indexOf(QLatin1Char('<'), i + 1)) {
-        const QChar c = i + 1 < g.size() ? g.at(i + 1) : QChar();
-        if (c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('!'))
-            continue;
-        qsizetype f = i + 1;
-        while (f < g.size() && g.at(f) != QLatin1Char('>') && g.at(f) != QLatin1Char(' ') && g.at(f) != QLatin1Char('/'))
-            ++f;
-        const qsizetype fimAbre = g.indexOf(QLatin1Char('>'), f);
-        if (fimAbre < 0)
-            break;
-        if (g.at(fimAbre - 1) == QLatin1Char('/'))
-            continue;
-        const QString nome = g.mid(i + 1, f - i - 1);
-        const QString chave = nome.toUpper();
-        QHash<QString, QString> &destino = g.at(f) == QLatin1Char('>') ? AIndice : comAtributos;
-        if (destino.contains(chave))
-            continue;
-        const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
-        qsizetype e = g.indexOf(fecha, fimAbre);
-        if (e < 0)
-            e = g.indexOf(fecha, fimAbre, Qt::CaseInsensitive);
-        if (e >= 0)
-            destino.insert(chave, g.mid(fimAbre + 1, e - fimAbre - 1).trimmed());
-    }
-    for (auto it = comAtributos.cbegin(); it != comAtributos.cend(); ++it)
-        if (!AIndice.contains(it.key()))
-            AIndice.insert(it.key(), it.value());
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? c + 0x20 : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+
+uint HashNome(QStringView ANome)
+{
+    uint h = 2166136261u;
+    for (QChar c : ANome)
+        h = (h ^ Dobra(c.unicode())) * 16777619u;
+    return h;
 }
 
 } // namespace
 
-QString TGNRER::Conteudo(const QString &ATag)
+void TGNRER::Marcar()
 {
-    const QString &g = FLeitor.Grupo;
-    // A small group is read once or twice: looked up directly.
-    if (g.size() < 400) {
-        qsizetype i = g.indexOf(QLatin1Char('<') + ATag + QLatin1Char('>'), 0, Qt::CaseInsensitive);
-        if (i < 0)
-            i = g.indexOf(QLatin1Char('<') + ATag + QLatin1Char(' '), 0, Qt::CaseInsensitive);
-        const qsizetype fimAbre = i < 0 ? -1 : g.indexOf(QLatin1Char('>'), i);
-        if (fimAbre < 0 || g.at(fimAbre - 1) == QLatin1Char('/'))
-            return QString();
-        const qsizetype e = g.indexOf(QStringLiteral("</") + ATag + QLatin1Char('>'), fimAbre, Qt::CaseInsensitive);
-        return e < 0 ? QString() : g.mid(fimAbre + 1, e - fimAbre - 1).trimmed();
+    FMarcas.clear();
+    const QString &t = FLeitor.Arquivo;
+    const char16_t *d = reinterpret_cast<const char16_t *>(t.constData());
+    const qsizetype n = t.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] != u'<')
+            continue;
+        TMarca m;
+        m.Posicao = i;
+        m.Fecha = i + 1 < n && d[i + 1] == u'/';
+        m.InicioNome = i + (m.Fecha ? 2 : 1);
+        uint h = 2166136261u;
+        qsizetype f = m.InicioNome;
+        for (; f < n && !FimDeNome(d[f]); ++f)
+            h = (h ^ Dobra(d[f])) * 16777619u;
+        m.FimNome = f;
+        m.Hash = h;
+        FMarcas.push_back(m);
     }
-    if (!MesmoTexto(g, FIndices[FUltimo].Grupo)) {
-        FUltimo = 1 - FUltimo;
-        if (!MesmoTexto(g, FIndices[FUltimo].Grupo)) {
-            FIndices[FUltimo].Grupo = g;
-            Indexar(g, FIndices[FUltimo].Campos);
-        }
-    }
-    return FIndices[FUltimo].Campos.value(ATag.toUpper());
 }
 
-TDateTime TGNRER::Data(const QString &ATag)
+qsizetype TGNRER::Procura(const TTrecho &AGrupo, qsizetype ADe, QStringView ATag, bool AFecha, QChar ADepois,
+                          Qt::CaseSensitivity ACaso) const
 {
-    const QString s = Conteudo(ATag);
+    const QString &t = FLeitor.Arquivo;
+    const uint hash = HashNome(ATag);
+    auto it = std::lower_bound(FMarcas.begin(), FMarcas.end(), ADe,
+                               [](const TMarca &AMarca, qsizetype APos) { return AMarca.Posicao < APos; });
+    for (; it != FMarcas.end() && it->Posicao < AGrupo.Fim; ++it) {
+        const TMarca &m = *it;
+        // The whole "<tag" + delimiter lies inside the group, as a search of the group's text sees it.
+        if (m.Fecha != AFecha || m.Hash != hash || m.FimNome - m.InicioNome != ATag.size() || m.FimNome >= AGrupo.Fim ||
+            t.at(m.FimNome) != ADepois)
+            continue;
+        if (QStringView(t).sliced(m.InicioNome, ATag.size()).compare(ATag, ACaso) == 0)
+            return m.Posicao;
+    }
+    return -1;
+}
+
+TGNRER::TTrecho TGNRER::Extrai(const TTrecho &AGrupo, QStringView ATag, int AItem) const
+{
+    const qsizetype fecha = ATag.size() + 3;
+    qsizetype de = AGrupo.Inicio;
+    for (int k = 1; k < AItem; ++k) {
+        const qsizetype p = Procura(AGrupo, de, ATag, true, u'>', Qt::CaseSensitive);
+        if (p < 0)
+            return {};
+        de = p + fecha;
+    }
+    auto fim = [&](const TTrecho &AEm, qsizetype ADe) {
+        const qsizetype p = Procura(AEm, ADe, ATag, true, u'>', Qt::CaseSensitive);
+        return p >= 0 ? p : Procura(AEm, ADe, ATag, true, u':', Qt::CaseSensitive);
+    };
+    const qsizetype p = fim(AGrupo, de);
+    if (p < 0)
+        return {};
+    // The opening tag is looked for up to the first closing one (and a character past it).
+    const TTrecho antes{de, std::min(AGrupo.Fim, p + fecha + 1)};
+    qsizetype q = Procura(antes, de, ATag, false, u'>', Qt::CaseSensitive);
+    if (q < 0)
+        q = Procura(antes, de, ATag, false, u' ', Qt::CaseSensitive);
+    if (q < 0)
+        q = Procura(antes, de, ATag, false, u':', Qt::CaseSensitive);
+    if (q < 0)
+        return {};
+    const qsizetype p2 = fim(antes, q);
+    if (p2 < 0)
+        return {};
+    qsizetype f = std::min(antes.Fim, p2 + fecha);
+    while (f > q && FLeitor.Arquivo.at(f - 1).unicode() <= u' ')
+        --f;
+    return {q, f};
+}
+
+QStringView TGNRER::Conteudo(const TTrecho &AGrupo, QStringView ATag) const
+{
+    if (AGrupo.Vazio())
+        return {};
+    const QString &t = FLeitor.Arquivo;
+    qsizetype i = Procura(AGrupo, AGrupo.Inicio, ATag, false, u'>', Qt::CaseInsensitive);
+    if (i < 0)
+        i = Procura(AGrupo, AGrupo.Inicio, ATag, false, u' ', Qt::CaseInsensitive);
+    if (i < 0)
+        return {};
+    qsizetype fimAbre = i + 1 + ATag.size();
+    while (fimAbre < AGrupo.Fim && t.at(fimAbre) != u'>')
+        ++fimAbre;
+    if (fimAbre >= AGrupo.Fim || t.at(fimAbre - 1) == u'/')
+        return {};
+    const qsizetype e = Procura(AGrupo, fimAbre, ATag, true, u'>', Qt::CaseInsensitive);
+    if (e < 0)
+        return {};
+    return QStringView(t).sliced(fimAbre + 1, e - fimAbre - 1).trimmed();
+}
+
+TDateTime TGNRER::Data(const TTrecho &AGrupo, QStringView ATag) const
+{
+    const QStringView s = Conteudo(AGrupo, ATag);
     if (s.isEmpty())
         return 0;
     TDateTime d = 0;
@@ -98,157 +155,194 @@ TDateTime TGNRER::Data(const QString &ATag)
     return d;
 }
 
-QString TGNRER::Texto(const QString &ATag) { return DecodificarReferenciasXml(Conteudo(ATag)); }
-
-int TGNRER::Inteiro(const QString &ATag)
+QString TGNRER::Texto(const TTrecho &AGrupo, QStringView ATag) const
 {
-    int v = 0;
-    const QString digitos = TPZ_String::GetNumber(Conteudo(ATag));
-    return digitos.isEmpty() || !TryStrToInt(digitos, v) ? 0 : v;
+    return DecodificarReferenciasXml(Conteudo(AGrupo, ATag).toString());
 }
 
-Currency TGNRER::Valor(const QString &ATag) { return GNRE::TextoParaValor(Conteudo(ATag)); }
+// The digits of the text as one number; none, or more than an integer holds, give 0.
+int TGNRER::Inteiro(const TTrecho &AGrupo, QStringView ATag) const
+{
+    qint64 v = 0;
+    bool algum = false;
+    for (QChar c : Conteudo(AGrupo, ATag)) {
+        if (c < u'0' || c > u'9')
+            continue;
+        algum = true;
+        v = v * 10 + (c.unicode() - u'0');
+        if (v > std::numeric_limits<int>::max())
+            return 0;
+    }
+    return algum ? int(v) : 0;
+}
+
+Currency TGNRER::Valor(const TTrecho &AGrupo, QStringView ATag) const
+{
+    return GNRE::TextoParaValor(Conteudo(AGrupo, ATag).toString());
+}
+
+QString TGNRER::Atributo(const TTrecho &AGrupo, const QString &AAtributo, const QString &ATag)
+{
+    FLeitor.Grupo = FLeitor.Arquivo.mid(AGrupo.Inicio, AGrupo.Fim - AGrupo.Inicio);
+    return FLeitor.rAtributo(AAtributo, ATag).AsString();
+}
 
 bool TGNRER::LerXml()
 {
+    Marcar();
     if (FLeitor.Arquivo.contains(QLatin1String("TDadosGNRE versao=\"2.00\"")))
         return LerXml2();
     return LerXml1();
 }
 
+void TGNRER::LerReferencia(const TTrecho &AReferencia)
+{
+    if (AReferencia.Vazio())
+        return;
+    TReferencia &r = FGNRE.referencia;
+    r.periodo = Inteiro(AReferencia, u"periodo");
+    r.mes = Texto(AReferencia, u"mes");
+    r.ano = Inteiro(AReferencia, u"ano");
+    r.parcela = Inteiro(AReferencia, u"parcela");
+}
+
+void TGNRER::LerCamposExtras(const TTrecho &AExtras, bool ATipo)
+{
+    if (AExtras.Vazio())
+        return;
+    for (int i = 1;; ++i) {
+        const TTrecho campo = Extrai(AExtras, u"campoExtra", i);
+        if (campo.Vazio())
+            break;
+        TCampoExtra &c = FGNRE.camposExtras.New().CampoExtra;
+        c.codigo = Inteiro(campo, u"codigo");
+        if (ATipo)
+            c.tipo = Texto(campo, u"tipo");
+        c.valor = Texto(campo, u"valor");
+    }
+}
+
 bool TGNRER::LerXml1()
 {
     TGNRE &n = FGNRE;
-    FLeitor.Grupo = FLeitor.Arquivo;
-    if (!FLeitor.rExtrai(1, QStringLiteral("TDadosGNRE")).isEmpty()) {
-        n.c01_UfFavorecida = Texto(QStringLiteral("c01_UfFavorecida"));
-        n.c02_receita = Inteiro(QStringLiteral("c02_receita"));
-        n.c25_detalhamentoReceita = Inteiro(QStringLiteral("c25_detalhamentoReceita"));
-        n.c26_produto = Inteiro(QStringLiteral("c26_produto"));
-        n.c27_tipoIdentificacaoEmitente = Inteiro(QStringLiteral("c27_tipoIdentificacaoEmitente"));
-        n.c03_idContribuinteEmitente = Texto(QStringLiteral("c03_idContribuinteEmitente"));
-        if (!FLeitor.rExtrai(2, QStringLiteral("c03_idContribuinteEmitente")).isEmpty())
-            n.c03_idContribuinteEmitente =
-                Texto(n.c27_tipoIdentificacaoEmitente == 1 ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-        FLeitor.rExtrai(1, QStringLiteral("TDadosGNRE"));
-        n.c28_tipoDocOrigem = Inteiro(QStringLiteral("c28_tipoDocOrigem"));
-        n.c04_docOrigem = Texto(QStringLiteral("c04_docOrigem"));
-        n.c06_valorPrincipal = Valor(QStringLiteral("c06_valorPrincipal"));
-        n.c10_valorTotal = Valor(QStringLiteral("c10_valorTotal"));
-        n.c14_dataVencimento = Data(QStringLiteral("c14_dataVencimento"));
-        n.c15_convenio = Texto(QStringLiteral("c15_convenio"));
-        n.c16_razaoSocialEmitente = Texto(QStringLiteral("c16_razaoSocialEmitente"));
-        n.c17_inscricaoEstadualEmitente = Texto(QStringLiteral("c17_inscricaoEstadualEmitente"));
-        n.c18_enderecoEmitente = Texto(QStringLiteral("c18_enderecoEmitente"));
-        n.c19_municipioEmitente = Texto(QStringLiteral("c19_municipioEmitente"));
-        n.c20_ufEnderecoEmitente = Texto(QStringLiteral("c20_ufEnderecoEmitente"));
-        n.c21_cepEmitente = Texto(QStringLiteral("c21_cepEmitente"));
-        n.c22_telefoneEmitente = Texto(QStringLiteral("c22_telefoneEmitente"));
-        n.c34_tipoIdentificacaoDestinatario = Inteiro(QStringLiteral("c34_tipoIdentificacaoDestinatario"));
-        n.c35_idContribuinteDestinatario = Texto(QStringLiteral("c35_idContribuinteDestinatario"));
-        if (!FLeitor.rExtrai(2, QStringLiteral("c35_idContribuinteDestinatario")).isEmpty())
+    const TTrecho texto{0, FLeitor.Arquivo.size()};
+    const TTrecho raiz = Extrai(texto, u"TDadosGNRE");
+    if (!raiz.Vazio()) {
+        n.c01_UfFavorecida = Texto(raiz, u"c01_UfFavorecida");
+        n.c02_receita = Inteiro(raiz, u"c02_receita");
+        n.c25_detalhamentoReceita = Inteiro(raiz, u"c25_detalhamentoReceita");
+        n.c26_produto = Inteiro(raiz, u"c26_produto");
+        n.c27_tipoIdentificacaoEmitente = Inteiro(raiz, u"c27_tipoIdentificacaoEmitente");
+        n.c03_idContribuinteEmitente = Texto(raiz, u"c03_idContribuinteEmitente");
+        const TTrecho emitente = Extrai(raiz, u"c03_idContribuinteEmitente");
+        if (!emitente.Vazio())
+            n.c03_idContribuinteEmitente = Texto(emitente, n.c27_tipoIdentificacaoEmitente == 1 ? u"CNPJ" : u"CPF");
+        n.c28_tipoDocOrigem = Inteiro(raiz, u"c28_tipoDocOrigem");
+        n.c04_docOrigem = Texto(raiz, u"c04_docOrigem");
+        n.c06_valorPrincipal = Valor(raiz, u"c06_valorPrincipal");
+        n.c10_valorTotal = Valor(raiz, u"c10_valorTotal");
+        n.c14_dataVencimento = Data(raiz, u"c14_dataVencimento");
+        n.c15_convenio = Texto(raiz, u"c15_convenio");
+        n.c16_razaoSocialEmitente = Texto(raiz, u"c16_razaoSocialEmitente");
+        n.c17_inscricaoEstadualEmitente = Texto(raiz, u"c17_inscricaoEstadualEmitente");
+        n.c18_enderecoEmitente = Texto(raiz, u"c18_enderecoEmitente");
+        n.c19_municipioEmitente = Texto(raiz, u"c19_municipioEmitente");
+        n.c20_ufEnderecoEmitente = Texto(raiz, u"c20_ufEnderecoEmitente");
+        n.c21_cepEmitente = Texto(raiz, u"c21_cepEmitente");
+        n.c22_telefoneEmitente = Texto(raiz, u"c22_telefoneEmitente");
+        n.c34_tipoIdentificacaoDestinatario = Inteiro(raiz, u"c34_tipoIdentificacaoDestinatario");
+        n.c35_idContribuinteDestinatario = Texto(raiz, u"c35_idContribuinteDestinatario");
+        const TTrecho destinatario = Extrai(raiz, u"c35_idContribuinteDestinatario");
+        if (!destinatario.Vazio())
             n.c35_idContribuinteDestinatario =
-                Texto(n.c34_tipoIdentificacaoDestinatario == 1 ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-        FLeitor.rExtrai(1, QStringLiteral("TDadosGNRE"));
-        n.c36_inscricaoEstadualDestinatario = Texto(QStringLiteral("c36_inscricaoEstadualDestinatario"));
-        n.c37_razaoSocialDestinatario = Texto(QStringLiteral("c37_razaoSocialDestinatario"));
-        n.c38_municipioDestinatario = Texto(QStringLiteral("c38_municipioDestinatario"));
-        n.c33_dataPagamento = Data(QStringLiteral("c33_dataPagamento"));
-        n.c42_identificadorGuia = Texto(QStringLiteral("c42_identificadorGuia"));
+                Texto(destinatario, n.c34_tipoIdentificacaoDestinatario == 1 ? u"CNPJ" : u"CPF");
+        n.c36_inscricaoEstadualDestinatario = Texto(raiz, u"c36_inscricaoEstadualDestinatario");
+        n.c37_razaoSocialDestinatario = Texto(raiz, u"c37_razaoSocialDestinatario");
+        n.c38_municipioDestinatario = Texto(raiz, u"c38_municipioDestinatario");
+        n.c33_dataPagamento = Data(raiz, u"c33_dataPagamento");
+        n.c42_identificadorGuia = Texto(raiz, u"c42_identificadorGuia");
     }
-    if (!FLeitor.rExtrai(1, QStringLiteral("c05_referencia")).isEmpty()) {
-        n.referencia.periodo = Inteiro(QStringLiteral("periodo"));
-        n.referencia.mes = Texto(QStringLiteral("mes"));
-        n.referencia.ano = Inteiro(QStringLiteral("ano"));
-        n.referencia.parcela = Inteiro(QStringLiteral("parcela"));
-    }
-    if (!FLeitor.rExtrai(1, QStringLiteral("c39_camposExtras")).isEmpty()) {
-        for (int i = 1; !FLeitor.rExtrai(2, QStringLiteral("campoExtra"), QString(), i).isEmpty(); ++i) {
-            TCampoExtra &c = n.camposExtras.New().CampoExtra;
-            c.codigo = Inteiro(QStringLiteral("codigo"));
-            c.tipo = Texto(QStringLiteral("tipo"));
-            c.valor = Texto(QStringLiteral("valor"));
-        }
-    }
+    LerReferencia(Extrai(texto, u"c05_referencia"));
+    LerCamposExtras(Extrai(texto, u"c39_camposExtras"), true);
     return true;
 }
 
 bool TGNRER::LerXml2()
 {
     TGNRE &n = FGNRE;
-    FLeitor.Grupo = FLeitor.Arquivo;
-    if (FLeitor.rExtrai(1, QStringLiteral("TDadosGNRE")).isEmpty())
+    const TTrecho texto{0, FLeitor.Arquivo.size()};
+    const TTrecho raiz = Extrai(texto, u"TDadosGNRE");
+    if (raiz.Vazio())
         return true;
-    n.c01_UfFavorecida = Texto(QStringLiteral("ufFavorecida"));
+    n.c01_UfFavorecida = Texto(raiz, u"ufFavorecida");
     bool ok = false;
-    n.tipoGNRE = TextoParaTipoGNRE(ok, Texto(QStringLiteral("tipoGnre")));
-    n.c33_dataPagamento = Data(QStringLiteral("dataPagamento"));
-    n.c42_identificadorGuia = Texto(QStringLiteral("identificadorGuia"));
-    n.c10_valorTotal = Valor(QStringLiteral("valorGNRE"));
+    n.tipoGNRE = TextoParaTipoGNRE(ok, Texto(raiz, u"tipoGnre"));
+    n.c33_dataPagamento = Data(raiz, u"dataPagamento");
+    n.c42_identificadorGuia = Texto(raiz, u"identificadorGuia");
+    n.c10_valorTotal = Valor(raiz, u"valorGNRE");
 
-    auto documento = [this](QString &ANumero, int &ATipo, QString &AIE, int ANivel) {
-        if (FLeitor.rExtrai(ANivel, QStringLiteral("identificacao")).isEmpty())
+    auto documento = [this](const TTrecho &AParte, QString &ANumero, int &ATipo, QString &AIE) {
+        const TTrecho id = Extrai(AParte, u"identificacao");
+        if (id.Vazio())
             return;
-        ANumero = Texto(QStringLiteral("CNPJ"));
+        ANumero = Texto(id, u"CNPJ");
         ATipo = 1;
         if (ANumero.isEmpty()) {
-            ANumero = Texto(QStringLiteral("CPF"));
+            ANumero = Texto(id, u"CPF");
             ATipo = 2;
         }
-        AIE = Texto(QStringLiteral("IE"));
+        AIE = Texto(id, u"IE");
     };
 
-    if (!FLeitor.rExtrai(2, QStringLiteral("contribuinteEmitente")).isEmpty()) {
-        n.c16_razaoSocialEmitente = Texto(QStringLiteral("razaoSocial"));
-        n.c18_enderecoEmitente = Texto(QStringLiteral("endereco"));
-        n.c19_municipioEmitente = Texto(QStringLiteral("municipio"));
-        n.c20_ufEnderecoEmitente = Texto(QStringLiteral("uf"));
-        n.c21_cepEmitente = Texto(QStringLiteral("cep"));
-        n.c22_telefoneEmitente = Texto(QStringLiteral("telefone"));
-        documento(n.c03_idContribuinteEmitente, n.c27_tipoIdentificacaoEmitente, n.c17_inscricaoEstadualEmitente, 3);
+    const TTrecho emitente = Extrai(raiz, u"contribuinteEmitente");
+    if (!emitente.Vazio()) {
+        n.c16_razaoSocialEmitente = Texto(emitente, u"razaoSocial");
+        n.c18_enderecoEmitente = Texto(emitente, u"endereco");
+        n.c19_municipioEmitente = Texto(emitente, u"municipio");
+        n.c20_ufEnderecoEmitente = Texto(emitente, u"uf");
+        n.c21_cepEmitente = Texto(emitente, u"cep");
+        n.c22_telefoneEmitente = Texto(emitente, u"telefone");
+        documento(emitente, n.c03_idContribuinteEmitente, n.c27_tipoIdentificacaoEmitente,
+                  n.c17_inscricaoEstadualEmitente);
     }
-    if (FLeitor.rExtrai(2, QStringLiteral("itensGNRE")).isEmpty() || FLeitor.rExtrai(3, QStringLiteral("item")).isEmpty())
+    const TTrecho itens = Extrai(raiz, u"itensGNRE");
+    const TTrecho item = itens.Vazio() ? TTrecho() : Extrai(itens, u"item");
+    if (item.Vazio())
         return true;
-    n.c02_receita = Inteiro(QStringLiteral("receita"));
-    n.c25_detalhamentoReceita = Inteiro(QStringLiteral("detalhamentoReceita"));
-    n.c26_produto = Inteiro(QStringLiteral("produto"));
-    n.c14_dataVencimento = Data(QStringLiteral("dataVencimento"));
-    n.c15_convenio = Texto(QStringLiteral("convenio"));
+    n.c02_receita = Inteiro(item, u"receita");
+    n.c25_detalhamentoReceita = Inteiro(item, u"detalhamentoReceita");
+    n.c26_produto = Inteiro(item, u"produto");
+    n.c14_dataVencimento = Data(item, u"dataVencimento");
+    n.c15_convenio = Texto(item, u"convenio");
 
-    // Level 3 cuts search the whole itensGNRE group, not only its first item.
-    if (!FLeitor.rExtrai(3, QStringLiteral("documentoOrigem")).isEmpty()) {
-        const QString tipo = FLeitor.rAtributo(QStringLiteral("tipo"), QStringLiteral("documentoOrigem")).AsString();
+    // These cuts search the whole itensGNRE group, not only its first item.
+    const TTrecho origem = Extrai(itens, u"documentoOrigem");
+    if (!origem.Vazio()) {
+        const QString tipo = Atributo(origem, QStringLiteral("tipo"), QStringLiteral("documentoOrigem"));
         bool numero = false;
         const int t = tipo.trimmed().toInt(&numero);
         if (!numero)
             throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(tipo));
         n.c28_tipoDocOrigem = t;
-        n.c04_docOrigem = Texto(QStringLiteral("documentoOrigem"));
+        n.c04_docOrigem = Texto(origem, u"documentoOrigem");
     }
-    for (int i = 1; !FLeitor.rExtrai(3, QStringLiteral("valor"), QString(), i).isEmpty(); ++i) {
-        const QString tipo = FLeitor.rAtributo(QStringLiteral("tipo"), QStringLiteral("valor")).AsString();
+    for (int i = 1;; ++i) {
+        const TTrecho valor = Extrai(itens, u"valor", i);
+        if (valor.Vazio())
+            break;
+        const QString tipo = Atributo(valor, QStringLiteral("tipo"), QStringLiteral("valor"));
         for (const TValorTipado &v : kValores)
             if (tipo == QLatin1String(v.tipo))
-                n.*(v.campo) = Valor(QStringLiteral("valor"));
+                n.*(v.campo) = Valor(valor, u"valor");
     }
-    if (!FLeitor.rExtrai(3, QStringLiteral("referencia")).isEmpty()) {
-        n.referencia.periodo = Inteiro(QStringLiteral("periodo"));
-        n.referencia.mes = Texto(QStringLiteral("mes"));
-        n.referencia.ano = Inteiro(QStringLiteral("ano"));
-        n.referencia.parcela = Inteiro(QStringLiteral("parcela"));
+    LerReferencia(Extrai(itens, u"referencia"));
+    const TTrecho destinatario = Extrai(itens, u"contribuinteDestinatario");
+    if (!destinatario.Vazio()) {
+        n.c37_razaoSocialDestinatario = Texto(destinatario, u"razaoSocial");
+        n.c38_municipioDestinatario = Texto(destinatario, u"municipio");
+        documento(destinatario, n.c35_idContribuinteDestinatario, n.c34_tipoIdentificacaoDestinatario,
+                  n.c36_inscricaoEstadualDestinatario);
     }
-    if (!FLeitor.rExtrai(3, QStringLiteral("contribuinteDestinatario")).isEmpty()) {
-        n.c37_razaoSocialDestinatario = Texto(QStringLiteral("razaoSocial"));
-        n.c38_municipioDestinatario = Texto(QStringLiteral("municipio"));
-        documento(n.c35_idContribuinteDestinatario, n.c34_tipoIdentificacaoDestinatario,
-                  n.c36_inscricaoEstadualDestinatario, 4);
-    }
-    if (!FLeitor.rExtrai(3, QStringLiteral("camposExtras")).isEmpty()) {
-        for (int i = 1; !FLeitor.rExtrai(4, QStringLiteral("campoExtra"), QString(), i).isEmpty(); ++i) {
-            TCampoExtra &c = n.camposExtras.New().CampoExtra;
-            c.codigo = Inteiro(QStringLiteral("codigo"));
-            c.valor = Texto(QStringLiteral("valor"));
-        }
-    }
+    LerCamposExtras(Extrai(itens, u"camposExtras"), false);
     return true;
 }

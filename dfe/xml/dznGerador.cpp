@@ -161,10 +161,14 @@ void TGerador::wGrupo(const QString &TAG, const QString &ID, bool Identar)
     if (TagNaLista(IgnorarTagIdentacao, t))
         --FOpcoes->NivelIdentacao;
 
+    // Appended piece by piece: a guide or a note is thousands of these, each a temporary otherwise.
     if (FOpcoes->IdentarXML)
-        ArquivoFormatoXML += Identacao() + QLatin1Char('<') + t + QLatin1Char('>') + kCRLF;
-    else
-        ArquivoFormatoXML += QLatin1Char('<') + t + QLatin1Char('>');
+        ArquivoFormatoXML += Identacao();
+    ArquivoFormatoXML += QLatin1Char('<');
+    ArquivoFormatoXML += t;
+    ArquivoFormatoXML += QLatin1Char('>');
+    if (FOpcoes->IdentarXML)
+        ArquivoFormatoXML += kCRLF;
 
     if (Identar && !fechando)
         ++FOpcoes->NivelIdentacao;
@@ -322,8 +326,19 @@ void TGerador::wCampo(TDOZuTipoCampo Tipo, const QString &ID, const QString &TAG
         const QString conteudo = ParseTextoXML ? FiltrarTextoXML(FOpcoes->RetirarEspacos, texto, FOpcoes->RetirarAcentos, true,
                                                                  FOpcoes->QuebraLinha)
                                                : texto;
-        const QString elemento = QLatin1Char('<') + tag + atributo + QLatin1Char('>') + conteudo + QStringLiteral("</") + tag + QLatin1Char('>');
-        ArquivoFormatoXML += identar ? Identacao() + elemento + kCRLF : elemento;
+        QString &x = ArquivoFormatoXML;
+        if (identar)
+            x += Identacao();
+        x += QLatin1Char('<');
+        x += tag;
+        x += atributo;
+        x += QLatin1Char('>');
+        x += conteudo;
+        x += QLatin1String("</");
+        x += tag;
+        x += QLatin1Char('>');
+        if (identar)
+            x += kCRLF;
     }
 }
 

@@ -253,6 +253,34 @@ TEST(GNRER, DataMalFormadaInterrompeALeitura)
     EXPECT_EQ(g.c01_UfFavorecida, QStringLiteral("BA"));
 }
 
+// A guide is long and a part of it short: an element closed in other case, or opened with
+// "/ " before its attributes, reads the same in either.
+TEST(GNRER, ElementoMalFechadoLidoIgualNoGrupoLongoENoCurto)
+{
+    TGNRE origem;
+    Preencher(origem, ICMSST);
+    QString xml = Escrever(origem, ve100);
+    xml.replace(QLatin1String("<c38_municipioDestinatario>27408</c38_municipioDestinatario>"),
+                QLatin1String("<c38_municipioDestinatario>27408</C38_MUNICIPIODESTINATARIO>"
+                              "<c38_municipioDestinatario>99999</c38_municipioDestinatario>"));
+    xml.replace(QLatin1String("<c15_convenio>"), QLatin1String("<c15_convenio/ a=\"1\">"));
+    ASSERT_GT(xml.size(), 400);
+    TGNRE g;
+    TGNRER r(g);
+    r.Leitor().Arquivo = xml;
+    ASSERT_TRUE(r.LerXml());
+    EXPECT_EQ(g.c38_municipioDestinatario, QStringLiteral("27408"));
+    EXPECT_EQ(g.c15_convenio, QString());
+    EXPECT_EQ(g.c37_razaoSocialDestinatario, origem.c37_razaoSocialDestinatario);
+
+    TGNRE curta;
+    TGNRER rc(curta);
+    rc.Leitor().Arquivo = QStringLiteral("<TDadosGNRE><c38_municipioDestinatario>27408</C38_MUNICIPIODESTINATARIO>"
+                                         "<c38_municipioDestinatario>99999</c38_municipioDestinatario></TDadosGNRE>");
+    ASSERT_TRUE(rc.LerXml());
+    EXPECT_EQ(curta.c38_municipioDestinatario, g.c38_municipioDestinatario);
+}
+
 TEST(GNRER, Versao2ValorGNRESemTipo21)
 {
     TGNRE g;
