@@ -2,10 +2,12 @@
 // it. It sits beside the bank classes so the facade knows none of them.
 #include "boleto/TDOZuBanco.h"
 #include "boleto/bancos/DEZOzAradeDiduv.h"
+#include "boleto/bancos/DOZuBancoABCBrasil.h"
 #include "boleto/bancos/DOZuBancoAilos.h"
 #include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
 #include "boleto/bancos/DOZuBancoAmazonia.h"
 #include "boleto/bancos/DOZuBancoBRB.h"
+#include "boleto/bancos/DOZuBancoBanese.h"
 #include "boleto/bancos/DOZuBancoBanestes.h"
 #include "boleto/bancos/DOZuBancoBic.h"
 #include "boleto/bancos/DOZuBancoBocomBBM.h"
@@ -15,6 +17,8 @@
 #include "boleto/bancos/DOZuBancoBrasilSICOOB.h"
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
+#include "boleto/bancos/DOZuBancoCitiBank.h"
+#include "boleto/bancos/DOZuBancoCredisis.h"
 #include "boleto/bancos/DOZuBancoCresolSCRS.h"
 #include "boleto/bancos/DOZuBancoDaycoval.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
@@ -72,12 +76,12 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, Criar<TDOZuBancoBrasilSICOOB>},
     {cobUniprime,                "TDOZuBancoUniprime",               99, 10, "Uniprime", 0, Criar<TDOZuBancoUniprime>},
     {cobUnicredRS,               "TDOZuBancoUnicredRS",              91,  4, "UNICRED", 0, Criar<TDOZuBancoUnicredRS>},
-    {cobBanese,                  "TDOZuBancoBanese",                 47,  7, "Banese", 0, nullptr},
-    {cobCrediSIS,                "TDOZuBancoCredisis",               97,  3, "CrediSIS", 0, nullptr},
+    {cobBanese,                  "TDOZuBancoBanese",                 47,  7, "Banese", 0, Criar<TDOZuBancoBanese>},
+    {cobCrediSIS,                "TDOZuBancoCredisis",               97,  3, "CrediSIS", 0, Criar<TDOZuBancoCredisis>},
     {cobUnicredES,               "TDOZuBancoUnicredES",             136,  8, "UNICRED DO BRASIL", 0, Criar<TDOZuBancoUnicredES>},
     {cobBancoCresolSCRS,         "TDOZuBancoCresolSCRS",            237,  2, "Bradesco", 133, Criar<TDOZuBancoCresolSCRS>},
-    {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, nullptr},
-    {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, nullptr},
+    {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, Criar<TDOZuBancoCitiBank>},
+    {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, Criar<TDOZuBancoABCBrasil>},
     {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, Criar<TDOZuBancoDaycoval>},
     {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
     {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, nullptr},

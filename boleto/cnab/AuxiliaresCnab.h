@@ -110,6 +110,17 @@ auto ComDoisDigitos(int ACodigo, F AUsar)
     return AUsar(QStringView(lCodigo));
 }
 
+// AValor set back to what it held when the guard was made, on every path out of the scope:
+// UtilBancos::TRestaurar lRestaurar{fpTamanhoMaximoNossoNum, fpTamanhoMaximoNossoNum};
+template <typename T>
+struct TRestaurar {
+    T &Valor;
+    T Anterior;
+    ~TRestaurar() { Valor = Anterior; }
+};
+template <typename T>
+TRestaurar(T &, T) -> TRestaurar<T>;
+
 inline bool Um(int AValor, std::initializer_list<int> AValores)
 {
     return std::find(AValores.begin(), AValores.end(), AValor) != AValores.end();
@@ -140,6 +151,13 @@ inline QString DataOuZeros(TDateTime AData, const char *APadrao)
     }
     return AData > 0 ? FormatDateTime(QString::fromLatin1(APadrao), AData)
                      : QString(int(qstrlen(APadrao)), u'0');
+}
+
+// ATamanho digits of a CEP from digit ADe (0-based), zero-filled on the left: the 5 + 3 split of
+// the CNAB 240 segments Q.
+inline QString ParteCEP(const QString &ACEP, int ADe, int ATamanho)
+{
+    return PadLeft(SoDigitos(ACEP).mid(ADe, ATamanho), ATamanho, u'0');
 }
 
 inline QString Trecho(const QString &ALinha, int ADe, int AAte) { return TrechoCnab(ALinha, ADe, AAte).toString(); }
