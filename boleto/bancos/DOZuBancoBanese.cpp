@@ -286,7 +286,8 @@ QString TDOZuBancoBanese::GerarRegistroHeader240(int ANumeroRemessa)
     return TDOZuBancoClass::GerarRegistroHeader240(ANumeroRemessa);
 }
 
-// P, Q and R, all three under the title's ordinal in the file.
+// P, Q and R numbered as written: FEBRABAN's frame, which the bank validates, numbers every
+// detail record of the lot, so the three segments of a title do not share one number.
 QString TDOZuBancoBanese::GerarRegistroTransacao240(const TDOZuTitulo &ATitulo)
 {
     ExigirLayoutCnab(QStringLiteral("Remessa CNAB 240"));
@@ -294,7 +295,7 @@ QString TDOZuBancoBanese::GerarRegistroTransacao240(const TDOZuTitulo &ATitulo)
     fValorTotalDocs += ATitulo.ValorDocumento();
     ++fRegLote;
     TContextoBoleto c(*this, &ATitulo);
-    c.Sequencia = fRegLote;
+    c.SegmentosLote = fQtRegLote;
     const QString lTexto = MontarRegistros(
         LayoutCnab240(), {TTipoRegistroCnab::SegmentoP, TTipoRegistroCnab::SegmentoQ, TTipoRegistroCnab::SegmentoR}, c);
     fQtRegLote += 3;

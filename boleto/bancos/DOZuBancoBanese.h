@@ -5,7 +5,7 @@
 #include "boleto/TDOZuBancoClass.h"
 
 // Banese (047): a módulo 11 digit over agency and number, the ASBACE key as the free field,
-// CNAB 240 (P, Q, R, every segment of a title under its ordinal) and CNAB 400 remittances and
+// CNAB 240 (P, Q, R) and CNAB 400 remittances and
 // both returns.
 class TDOZuBancoBanese : public TDOZuBancoClass {
 public:

@@ -401,10 +401,23 @@ QString TDOZuBancoCredisis::GerarRegistroTransacao240(const TDOZuTitulo &ATitulo
 
 // The writer leaves the title as it is: the instruction "07" of a title without a protest goes
 // to the record only.
+void TDOZuBancoCredisis::GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa)
+{
+    fArquivoPreparado = false;
+    TDOZuBancoClass::GerarRegistroHeader400(ANumeroRemessa, ARemessa);
+}
+
 void TDOZuBancoCredisis::PrepararTitulo400(const TDOZuTitulo &t)
 {
     TValores &v = FValores;
     const TDOZuCedente &lCedente = Boleto().Cedente();
+    if (!fArquivoPreparado) {
+        v.Documento = LetrasEDigitos(lCedente.CNPJCPF());
+        v.Convenio = lCedente.Convenio().trimmed();
+        v.Conta8 = lCedente.Conta().right(8);
+        v.Longo = ConvenioLongo();
+        fArquivoPreparado = true;
+    }
     const int lCarteira = StrToInt(t.Carteira());
     const bool lSemNumero = lCarteira == 11 || lCarteira == 31 || lCarteira == 51 ||
                             (UtilBancos::Um(lCarteira, {12, 15, 17}) && lCedente.ResponEmissao() != tbCliEmite);
@@ -463,7 +476,7 @@ void TDOZuBancoCredisis::GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, T
     TContextoBoleto c(*this, &ATitulo);
     c.Linhas = ARemessa.Count();
     const TLayoutCnabBoleto &lLayout = LayoutCnab400();
-    ARemessa.Add(MontarRegistro(lLayout.Registro(ConvenioLongo() ? TTipoRegistroCnab::Detalhe7 : TTipoRegistroCnab::Detalhe1), c));
+    ARemessa.Add(MontarRegistro(lLayout.Registro(FValores.Longo ? TTipoRegistroCnab::Detalhe7 : TTipoRegistroCnab::Detalhe1), c));
     c.Linhas = ARemessa.Count();
     ARemessa.Add(MontarRegistro(lLayout.Registro(TTipoRegistroCnab::Detalhe5), c));
 }

@@ -22,6 +22,7 @@ public:
     using TDOZuBancoClass::CodMotivoRejeicaoToDescricao;
 
     QString GerarRegistroHeader240(int ANumeroRemessa) override;
+    void GerarRegistroHeader400(int ANumeroRemessa, TStringList &ARemessa) override;
     QString GerarRegistroTransacao240(const TDOZuTitulo &ATitulo) override;
     void GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TStringList &ARemessa) override;
     void LerRetorno400(TStringList &ARetorno) override;
@@ -42,6 +43,9 @@ public:
     struct TValores {
         QString Movimento, NossoNumero, Especie, Emissao, Protesto, DiasProtesto, Instrucoes;
         QString NossoNumero400, Digito400, Caracteristica, DataDesconto;
+        // The beneficiary's values of a CNAB 400 file, worked out with its first title.
+        QString Documento, Convenio, Conta8;
+        bool Longo = false;
     };
     const TValores &Valores() const { return FValores; }
 
@@ -54,5 +58,6 @@ private:
     void LerRetorno400Convenio(TStringList &ARetorno, const TRetornoCnabBoleto &ATabela, int ATamanhoNossoNumero);
 
     int fTitulosLote = 0;
+    bool fArquivoPreparado = false;
     TValores FValores;
 };

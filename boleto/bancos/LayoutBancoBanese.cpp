@@ -229,9 +229,9 @@ constexpr TCampoBoleto kTrailerArquivo240[] = {
 constexpr TRegistroBoleto kRegistros240[] = {
     {TTipoRegistroCnab::HeaderArquivo, 240, kHeaderArquivo240},
     {TTipoRegistroCnab::HeaderLote, 240, kHeaderLote240},
-    {TTipoRegistroCnab::SegmentoP, 240, kSegmentoP, nullptr, TSequenciaCnab::Informada},
-    {TTipoRegistroCnab::SegmentoQ, 240, kSegmentoQ, nullptr, TSequenciaCnab::Informada},
-    {TTipoRegistroCnab::SegmentoR, 240, kSegmentoR, nullptr, TSequenciaCnab::Informada},
+    {TTipoRegistroCnab::SegmentoP, 240, kSegmentoP, nullptr, TSequenciaCnab::ContadorLote},
+    {TTipoRegistroCnab::SegmentoQ, 240, kSegmentoQ, nullptr, TSequenciaCnab::ContadorLote},
+    {TTipoRegistroCnab::SegmentoR, 240, kSegmentoR, nullptr, TSequenciaCnab::ContadorLote},
     {TTipoRegistroCnab::TrailerLote, 240, kTrailerLote240},
     {TTipoRegistroCnab::TrailerArquivo, 240, kTrailerArquivo240},
 };

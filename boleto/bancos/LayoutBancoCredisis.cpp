@@ -221,7 +221,7 @@ constexpr TCampoBoleto kHeader400[] = {
     { 95, 100, Data("ddmmyy"), kAgora},
     {101, 107, Num,     kNumeroRemessa},
     {108, 129, Brancos},
-    {130, 136, Alfa,    FONTE("Cedente.Convenio", Longo(c) ? c.Cedente().Convenio().trimmed() : QString()), ComoGuardado},
+    {130, 136, Alfa,    FONTE("Cedente.Convenio", c.Cedente().Convenio().trimmed()), ComoGuardado, Longo},
     {137, 394, Brancos},
     {395, 400, Fixo,    "000001"},
 };
@@ -262,14 +262,14 @@ constexpr TCampoBoleto kHeader400[] = {
     {  1,   1, Fixo,    Tipo},                                                                                   \
     {  2,   3, Num,     FONTE("Cedente.TipoInscricao", c.Cedente().TipoInscricao() == pFisica ? QStringLiteral("01") \
                                                                                             : QStringLiteral("02"))}, \
-    {  4,  17, Num,     kDocumentoCedente},                                                                      \
+    {  4,  17, Num,     VALOR(Documento)},                                                                       \
     { 18,  21, PreenchimentoCnab::R, kAgencia},                                                              \
     { 22,  22, Alfa,    FONTE("Cedente.AgenciaDigito", c.Cedente().AgenciaDigito())},                            \
-    { 23,  30, Alfa,    FONTE("Cedente.Conta", c.Cedente().Conta().right(8)), ComoGuardado},                     \
+    { 23,  30, Alfa,    VALOR(Conta8), ComoGuardado},                                                            \
     { 31,  31, Alfa,    FONTE("Cedente.ContaDigito", c.Cedente().ContaDigito())}
 constexpr TCampoBoleto kDetalheCurto400[] = {
     INICIO_DETALHE_400("1"),
-    { 32,  37, AlfaDireita, FONTE("Cedente.Convenio", c.Cedente().Convenio().trimmed())},
+    { 32,  37, AlfaDireita, VALOR(Convenio)},
     { 38,  62, Alfa,    kSeuNumero},
     { 63,  73, AlfaDireita, FONTE("NossoNumero", V(c).NossoNumero400.isEmpty() ? QString(11, u'0') : V(c).NossoNumero400)},
     { 74,  74, Alfa,    VALOR(Digito400)},
@@ -281,7 +281,7 @@ constexpr TCampoBoleto kDetalheCurto400[] = {
 };
 constexpr TCampoBoleto kDetalheLongo400[] = {
     INICIO_DETALHE_400("7"),
-    { 32,  38, AlfaDireita, FONTE("Cedente.Convenio", c.Cedente().Convenio().trimmed())},
+    { 32,  38, AlfaDireita, VALOR(Convenio)},
     { 39,  63, Alfa,    kSeuNumero},
     { 64,  80, Num,     VALOR(NossoNumero400)},
     { 81,  84, Fixo,    "0000"},

@@ -104,7 +104,7 @@ TEST(BancoBanese, TabelasDeOcorrenciasEMotivos)
 
 // --- CNAB 240
 
-TEST(BancoBanese240, DoisTitulosNumeradosPeloTitulo)
+TEST(BancoBanese240, DoisTitulosNumeradosComoEscritos)
 {
     auto b = BoletoBanese();
     Titulo(*b, QStringLiteral("1")).SetValorDocumento(Currency(100));
@@ -119,9 +119,9 @@ TEST(BancoBanese240, DoisTitulosNumeradosPeloTitulo)
     EXPECT_EQ(Trecho(l[1], 1, 103), QStringLiteral("04700011R01  060 2011222333000181") + QStringLiteral("998877").rightJustified(20, u'0') +
                                         QStringLiteral("00012" "0" "000000003456" "7 ") + QStringLiteral("Empresa Teste Ltda").rightJustified(30));
     EXPECT_EQ(Trecho(l[1], 184, 207), QStringLiteral("00000003" "25122025" "00000000"));
-    // P, Q and R of a title share its ordinal.
+    // Segments numbered as written, as FEBRABAN's frame has them (not three under one number).
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(Trecho(l[2 + i], 1, 17), QStringLiteral("0470001300") + QString::number(1 + i / 3).rightJustified(3, u'0') +
+        EXPECT_EQ(Trecho(l[2 + i], 1, 17), QStringLiteral("0470001300") + QString::number(1 + i).rightJustified(3, u'0') +
                                                QLatin1Char("PQR"[i % 3]) + QStringLiteral(" 01")) << i;
     const QString &p = l[2];
     EXPECT_EQ(Trecho(p, 18, 62), QStringLiteral("00012" "0" "000000003456" "7 ") + QStringLiteral("0000001").rightJustified(20, u'0') +
@@ -137,6 +137,7 @@ TEST(BancoBanese240, DoisTitulosNumeradosPeloTitulo)
     EXPECT_EQ(Trecho(l[8], 1, 46), QStringLiteral("04700015") + QString(9, u' ') + QStringLiteral("000008" "000002") +
                                        QStringLiteral("15025").rightJustified(17, u'0'));
     EXPECT_EQ(Trecho(l[9], 1, 35), QStringLiteral("04799999") + QString(9, u' ') + QStringLiteral("000001" "000010" "000000"));
+    EXPECT_EQ(ProblemasEstruturaCnab240(l).join(u'\n').toStdString(), "");
     // A second file from the same bank object numbers its titles from 1 again.
     const QStringList lDeNovo = Remessa(*b, 240);
     EXPECT_EQ(lDeNovo, l);
