@@ -8,6 +8,7 @@
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/ChaveASBACE.h"
 #include "boleto/bancos/ComumCnab400.h"
+#include "boleto/bancos/TabelasBancoBanestes.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
 using namespace UtilBancos;
@@ -16,96 +17,7 @@ namespace {
 
 const QString kQuebra = QStringLiteral("\r\n");
 
-using TOcorrencia = TCodigoTexto<TDOZuTipoOcorrencia>;
-
 // clang-format off
-constexpr TOcorrencia kOcorrencias[] = {
-    {"02", toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {"03", toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {"04", toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira - Entrada"},
-    {"05", toRetornoTransferenciaCarteiraBaixa, "05-Transferencia Carteira - Baixa"},
-    {"06", toRetornoLiquidado, "06-Liquidação"},
-    {"07", toRetornoRecebimentoInstrucaoConcederDesconto, "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {"08", toRetornoRecebimentoInstrucaoCancelarDesconto, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {"09", toRetornoBaixado, "09-Baixa"},
-    {"11", toRetornoTituloEmSer, "11-Título em Carteira(Em Ser)"},
-    {"12", toRetornoAbatimentoConcedido, "12-Confirmação do Recebimento de Instruções de Abatimento"},
-    {"13", toRetornoAbatimentoCancelado, "13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
-    {"14", toRetornoVencimentoAlterado, "14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
-    {"17", toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
-    {"19", toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação de Recebimento de Instrução de Protesto"},
-    {"20", toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
-    {"21", toRetornoSegundaViaInstrumentoProtesto, "21-Solicitação de Segunda Via de Instrumento de Protesto"},
-    {"22", toRetornoSegundaViaInstrumentoProtestoCartorio, "22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
-    {"23", toRetornoEncaminhadoACartorio, "23-Remessa a Cartório"},
-    {"24", toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, "24-Retirada de Cartório e Manutenção em Carteira"},
-    {"25", toRetornoBaixaPorProtesto, "25-Protestado e Baixado"},
-    {"26", toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
-    {"27", toRetornoDadosAlterados, "27-Confirmação do Pedido de Alteração Outros Dados"},
-    {"28", toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
-    {"30", toRetornoAlteracaoDadosRejeitados, "30-Alteração de Outros Dados Rejeitada"},
-    {"40", toRetornoAlteracaoSeuNumero, "40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
-    {"42", toRetornoRecebimentoInstrucaoAlterarDados, "42-Confirmação da Alteração dos Dados do Sacado"},
-    {"43", toRetornoAlterarSacadorAvalista, "43-Confirmação da Alteração dos Dados do Sacador Avalista"},
-    {"51", toRetornoTituloDDAReconhecidoPagador, "51-Título DDA Reconhecido pelo Sacado"},
-    {"52", toRetornoTituloDDANaoReconhecidoPagador, "52-Título DDA Não Reconhecido pelo Sacado"},
-    {"53", toRetornoTituloDDARecusadoCIP, "53-Título DDA Recusado pela CIP"},
-    {"98", toRetornoProtestado, "98-Instrução de Protesto Processada"},
-    {"99", toRetornoRemessaRejeitada, "99-Remessa Rejeitada"},
-};
-// Codes the bank sends in CNAB 240 files only.
-constexpr TOcorrencia kOcorrencias240[] = {
-    {"29", toRetornoOcorrenciasDoSacado, "29-Ocorrência do Sacado"},
-    {"33", toRetornoAcertoDadosRateioCredito, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-    {"34", toRetornoCancelamentoDadosRateio, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-    {"35", toRetornoDesagendamentoDebitoAutomatico, "35-Confirmação do Cancelamento do Débito Automático Agendado"},
-};
-// The reasons by occurrence kind: the rows the bank's lists are known by. The rejection list
-// runs from 1 to 68; its other codes answer "NN - Outros Motivos", as any unlisted code does.
-constexpr ComumCnab400::TMotivo kMotivos[] = {
-    {toRetornoBaixado, 9, "COMANDADA BANCO"}, {toRetornoBaixado, 10, "COMANDADA CLIENTE ARQUIVO"},
-    {toRetornoBaixado, 11, "COMANDADA CLIENTE ONLINE"}, {toRetornoBaixado, 12, "DECURSO PRAZO CLIENTE"},
-    {toRetornoBaixado, 13, "DECURSO PRAZO BANCO"}, {toRetornoBaixado, 14, "PROTESTADO"},
-    {toRetornoBaixado, 15, "TITULO EXCLUIDO"},
-    {toRetornoLiquidado, 1, "POR SALDO"}, {toRetornoLiquidado, 2, "POR CONTA"},
-    {toRetornoLiquidado, 3, "NO PROPRIO BANCO"}, {toRetornoLiquidado, 4, "COMPENSAÇÃO ELETRONICA"},
-    {toRetornoLiquidado, 5, "COMPENSAÇÃO CONVENCIONAL"}, {toRetornoLiquidado, 6, "POR MEIO ELETRÔNICO"},
-    {toRetornoLiquidado, 7, "DEPOIS DE FERIADO LOCAL"}, {toRetornoLiquidado, 8, "EM CARTÓRIO"},
-    {toRetornoTarifaOcorrencias, 1, "TARIFAS DE EXTRATO DE POSIÇÃO"},
-    {toRetornoTarifaOcorrencias, 2, "TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA"},
-    {toRetornoTarifaOcorrencias, 3, "TARIFA DE SUSTAÇÃO"}, {toRetornoTarifaOcorrencias, 4, "TARIFA DE PROTESTO"},
-    {toRetornoTarifaOcorrencias, 5, "TARIFA DE OUTRAS INSTRUÇOES"},
-    {toRetornoTarifaOcorrencias, 6, "TARIFA DE OUTRAS OCORRENCIAS"},
-    {toRetornoTarifaOcorrencias, 7, "TARIFA DE ENVIO DE DUPLICATA AO SACADO"},
-    {toRetornoTarifaOcorrencias, 8, "CUSTAS DE PROTESTO"},
-    {toRetornoTarifaOcorrencias, 9, "CUSTAS DE SUSTAÇÃO DE PROTESTO"},
-    {toRetornoTarifaOcorrencias, 10, "CUSTAS DE CARTÓRIO DISTRIBUIDOR"},
-    {toRetornoTarifaOcorrencias, 11, "CUSTAS DE EDITAL"},
-    {toRetornoTarifaOcorrencias, 12, "TARIFA SOBRE DEVOLUCAO E TITULO VENCIDO"},
-    {toRetornoTarifaOcorrencias, 13, "TARIFA SOBRE REGISTRO COBRADO NA BAIXA"},
-    {toRetornoTarifaOcorrencias, 14, "TARIFA SOBRE REAPRESENTAÇÃO AUTOMATICA"},
-    {toRetornoTarifaOcorrencias, 15, "TARIFA SOBRE RATEIO DE CRÉDITO"},
-    {toRetornoTarifaOcorrencias, 16, "TARIFA SOBRE INFORMAÇÃO VIA FAX"},
-    {toRetornoTarifaOcorrencias, 17, "TARIFA SOBRE PRORROGAÇÃO DE VENCIMENTO"},
-    {toRetornoTarifaOcorrencias, 18, "TARIFA SOBRE ALTERAÇÃO DE ABATIMENTO/DESCONTO"},
-    {toRetornoTarifaOcorrencias, 19, "TARIFA SOBRE ARQUIVO MENSAL"},
-    {toRetornoTarifaOcorrencias, 20, "TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO"},
-    {toRetornoRegistroRecusado, 1, "CODIGO DO BANCO INVALIDO"},
-    {toRetornoRegistroRecusado, 3, "CODIGO DE SEGMENTO INVALIDO"},
-    {toRetornoRegistroRecusado, 4, "CODIGO DE MOVIMENTO NÃO PERMITIDO PARA CARTEIRA"},
-    {toRetornoRegistroRecusado, 6, "TIPO/NUMERO DE INCRIÇÃO DO CEDENTE INVALIDO"},
-    {toRetornoRegistroRecusado, 7, "AGENCIA/CONTA/DV INVALIDO"},
-    {toRetornoRegistroRecusado, 8, "NOSSO NUMERO INVALIDO"},
-    {toRetornoRegistroRecusado, 9, "NOSSO NUMERO DUPLICADO"},
-    {toRetornoRegistroRecusado, 16, "DATA DE VENCIMENTO INVALIDA"},
-    {toRetornoRegistroRecusado, 19, "TITULOS A CARGO DE BANCOS CORRESPODENTES COM VENCIMENTO INFERIOR A XX DIAS"},
-    {toRetornoRegistroRecusado, 20, "VALOR DO TITULO INVALIDO"},
-    {toRetornoRegistroRecusado, 45, "NOME DO SACADO NAO INFORMADO"},
-    {toRetornoRegistroRecusado, 48, "CEP INVALIDO"},
-    {toRetornoRegistroRecusado, 60, "MOVIMENTO PARA TITULO NAO CADASTRADO"},
-    {toRetornoRegistroRecusado, 63, "ENTRADA TITULO JA CADASTRADO"},
-    {toRetornoRegistroRecusado, 68, "DEBITO AUTOMATICO AGENDADO"},
-};
 constexpr TCodigoTexto<int> kLiquidacao[] = {
     {"02", 2, "Casa Lotérica"}, {"03", 3, "Agências CAIXA"}, {"04", 4, "Compensação Eletrônica"},
     {"05", 5, "Compensação Convencional"}, {"06", 6, "Internet Banking"}, {"07", 7, "Correspondente Bancário"},
@@ -113,9 +25,9 @@ constexpr TCodigoTexto<int> kLiquidacao[] = {
 };
 // clang-format on
 
-constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabela{kOcorrencias, "02", toRetornoOutrasOcorrencias,
-                                                          "02-Entrada Confirmada"};
-constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabela240{kOcorrencias240, nullptr, toRetornoOutrasOcorrencias, ""};
+// Banese's occurrences are Banestes' list, with 29, 33, 34 and 35 in CNAB 240 files only.
+bool SoCnab240(int ACodigo) { return UtilBancos::Um(ACodigo, {29, 33, 34, 35}); }
+const TTabelaCodigosCnab<TDOZuTipoOcorrencia> &Ocorrencias() { return TabelasBancoBanestes::Ocorrencias(); }
 
 }  // namespace
 
@@ -191,38 +103,48 @@ QString TDOZuBancoBanese::DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitul
 
 TDOZuTipoOcorrencia TDOZuBancoBanese::CodOcorrenciaToTipo(int ACodOcorrencia)
 {
-    const bool l240 = Boleto().LayoutRemessa() == c240;
-    return ComDoisDigitos(ACodOcorrencia, [l240](QStringView c) {
-        if (l240 && kTabela240.LinhaDoCodigo(c))
-            return kTabela240.Membro(c);
-        return kTabela.Membro(c);
-    });
+    if (SoCnab240(ACodOcorrencia) && Boleto().LayoutRemessa() != c240)
+        return toRetornoOutrasOcorrencias;
+    return ComDoisDigitos(ACodOcorrencia, [](QStringView c) { return Ocorrencias().Membro(c); });
 }
 
 QString TDOZuBancoBanese::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
 {
-    if (Boleto().LayoutRemessa() == c240 && kTabela240.LinhaDoMembro(ATipoOcorrencia))
-        return kTabela240.Codigo(ATipoOcorrencia);
-    return kTabela.Codigo(ATipoOcorrencia);
+    const QString lCodigo = Ocorrencias().Codigo(ATipoOcorrencia);
+    return SoCnab240(Inteiro(lCodigo)) && Boleto().LayoutRemessa() != c240 ? QStringLiteral("02") : lCodigo;
 }
 
+// A kind without a code reads as "02", and so its text.
 QString TDOZuBancoBanese::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia)
 {
-    const QString lCodigo = TipoOcorrenciaToCod(ATipoOcorrencia);
-    if (Boleto().LayoutRemessa() == c240 && kTabela240.LinhaDoCodigo(lCodigo))
-        return kTabela240.Texto(lCodigo);
-    return kTabela.Texto(lCodigo);
+    return Ocorrencias().Texto(TipoOcorrenciaToCod(ATipoOcorrencia));
 }
 
+// Each kind reads its part of the FEBRABAN lists: write-offs 9 to 15 and settlements 1 to 8 of
+// the settlement list, the fees, and rejections 1 to 68; other codes of a kind with a list answer
+// "NN - Outros Motivos".
 QString TDOZuBancoBanese::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia, int ACodMotivo)
 {
-    // The rejected carnê entry shares the rejection list.
-    const TDOZuTipoOcorrencia lTipo = ATipoOcorrencia == toRetornoEntradaRejeitadaCarne ? toRetornoRegistroRecusado
-                                                                                       : ATipoOcorrencia;
-    if (!UtilBancos::Um(int(lTipo), {int(toRetornoBaixado), int(toRetornoLiquidado), int(toRetornoTarifaOcorrencias),
-                                     int(toRetornoRegistroRecusado)}))
-        return QString();
-    return ComumCnab400::TextoMotivo(kMotivos, lTipo, ACodMotivo, 2);
+    using TabelasBancoBanestes::TListaMotivos;
+    QString lTexto;
+    switch (ATipoOcorrencia) {
+    case toRetornoBaixado:
+        if (ACodMotivo >= 9 && ACodMotivo <= 15)
+            lTexto = TabelasBancoBanestes::TextoDaLista(TListaMotivos::Liquidacao, ACodMotivo);
+        break;
+    case toRetornoLiquidado:
+        if (ACodMotivo >= 1 && ACodMotivo <= 8)
+            lTexto = TabelasBancoBanestes::TextoDaLista(TListaMotivos::Liquidacao, ACodMotivo);
+        break;
+    case toRetornoTarifaOcorrencias: lTexto = TabelasBancoBanestes::TextoDaLista(TListaMotivos::Tarifas, ACodMotivo); break;
+    case toRetornoRegistroRecusado:
+    case toRetornoEntradaRejeitadaCarne:
+        if (ACodMotivo >= 1 && ACodMotivo <= 68)
+            lTexto = TabelasBancoBanestes::TextoDaLista(TListaMotivos::Rejeicao, ACodMotivo);
+        break;
+    default: return QString();
+    }
+    return lTexto.isEmpty() ? ComumCnab400::OutrosMotivos(ACodMotivo, 2) : lTexto;
 }
 
 QString TDOZuBancoBanese::CodigoLiquidacao_Descricao(int ACodigo)

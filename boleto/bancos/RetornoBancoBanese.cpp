@@ -6,6 +6,7 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/ConferenciaRetorno.h"
+#include "boleto/bancos/TabelasBancoBanestes.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
 namespace {
@@ -78,22 +79,8 @@ void LerDetalhe400(TContextoRetornoBoleto &c, const QString &ALinha)
             T(c).DescricaoMotivoRejeicaoComando().Add(
                 c.Banco.CodMotivoRejeicaoToDescricao(T(c).OcorrenciaOriginal().Tipo(), Inteiro(lCodigo)));
     }
-    const QStringView lEspecie = TrechoCnab(ALinha, 174, 175);
-    QString lTexto = QStringLiteral("DV");
-    if (lEspecie.trimmed().isEmpty())
-        lTexto = QStringLiteral("99");
-    else
-        switch (Inteiro(lEspecie)) {
-        case 1: case 21: lTexto = QStringLiteral("DM"); break;
-        case 2: case 22: lTexto = QStringLiteral("NP"); break;
-        case 3: case 23: lTexto = QStringLiteral("NS"); break;
-        case 4: case 24: lTexto = QStringLiteral("CS"); break;
-        case 5: case 25: lTexto = QStringLiteral("RC"); break;
-        case 10: case 30: lTexto = QStringLiteral("LC"); break;
-        case 11: case 31: lTexto = QStringLiteral("DS"); break;
-        default: break;
-        }
-    T(c).SetEspecieDoc(lTexto);
+    // The kinds are Banestes' codes.
+    T(c).SetEspecieDoc(TabelasBancoBanestes::EspecieRetorno400(TrechoCnab(ALinha, 174, 175)));
     if (Inteiro(TrechoCnab(ALinha, 111, 116)) != 0) {
         T(c).SetDataCredito(T(c).DataOcorrencia());
         T(c).SetDataBaixa(T(c).DataOcorrencia());

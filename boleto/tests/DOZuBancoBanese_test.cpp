@@ -92,7 +92,8 @@ TEST(BancoBanese, TabelasDeOcorrenciasEMotivos)
         {toRetornoRegistroConfirmado, 1, ""},
         {toRetornoRegistroRecusado, 8, "NOSSO NUMERO INVALIDO"},
         {toRetornoEntradaRejeitadaCarne, 48, "CEP INVALIDO"},
-        {toRetornoRegistroRecusado, 2, "02 - Outros Motivos"},
+        {toRetornoRegistroRecusado, 2, "CODIGO DO REGISTRO DETALHE INVALIDO"},
+        {toRetornoRegistroRecusado, 69, "69 - Outros Motivos"},
         {toRetornoTarifaOcorrencias, 20, "TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO"},
     };
     for (const TMotivo &m : kMotivos)
