@@ -6,7 +6,9 @@
 #include "TStringList.h"
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBancoClass.h"
+#include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
+#include "boleto/bancos/ConferenciaRetorno.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 #include "boleto/cnab/TTabelaCodigosCnab.h"
 
@@ -171,6 +173,22 @@ QList<QStringList> GruposNFe400(const TDOZuTitulo &ATitulo)
         lGrupos << lGrupo;
     }
     return lGrupos;
+}
+
+void ConferirCedenteRetorno400(TContextoRetornoBoleto &c)
+{
+    ConferenciaRetorno::ConferirTamanhoLinhas(*c.Linhas, 400);
+    c.Banco.ValidarDadosRetorno(c.Agencia, c.Conta, QString(), false);
+    if (c.Boleto.LeCedenteRetorno()) {
+        TDOZuCedente &lCedente = c.Boleto.Cedente();
+        lCedente.SetNome(c.NomeCedente);
+        lCedente.SetAgencia(c.Agencia);
+        lCedente.SetAgenciaDigito(c.AgenciaDigito);
+        lCedente.SetConta(c.Conta);
+        lCedente.SetContaDigito(c.ContaDigito);
+        lCedente.SetCodigoCedente(c.Convenio);
+        lCedente.SetConvenio(c.Convenio);
+    }
 }
 
 void LerPix400(TDOZuTitulo *ATitulo, const QString &ALinha)

@@ -63,6 +63,11 @@ QList<QStringList> GruposNFe400(const TDOZuTitulo &ATitulo);
 // blank, changes nothing.
 void LerPix400(TDOZuTitulo *ATitulo, const QString &ALinha);
 
+// A CNAB 400 return whose header names the beneficiary by agency, account and agreement: the
+// lines' widths, the agency and account against the beneficiary's (unless it is read from the
+// file), or the beneficiary taken from the file.
+void ConferirCedenteRetorno400(TContextoRetornoBoleto &c);
+
 // Every line of a return has the file's length (an empty line is no record): EDOZuBoleto
 // naming the first one that has not.
 void ConferirLinhasRetorno(const TStringList &ALinhas, int ATamanho);

@@ -118,15 +118,6 @@ constexpr TCodigoTexto<int> kCanais[] = {
 };
 // clang-format on
 
-const TOcorrencia *LinhaDoMembro(std::initializer_list<std::span<const TOcorrencia>> ALinhas, TDOZuTipoOcorrencia ATipo)
-{
-    for (std::span<const TOcorrencia> s : ALinhas)
-        for (const TOcorrencia &l : s)
-            if (l.Membro == ATipo)
-                return &l;
-    return nullptr;
-}
-
 QString TextoDe(std::span<const TCodigoTexto<int>> ALinhas, const QString &ACodigo)
 {
     for (const TCodigoTexto<int> &l : ALinhas)
@@ -203,7 +194,7 @@ TDOZuTipoOcorrencia TDOZuBancoABCBrasil::CodOcorrenciaToTipo(int ACodOcorrencia)
 QString TDOZuBancoABCBrasil::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
 {
     const bool l240 = Boleto().LayoutRemessa() == c240;
-    const TOcorrencia *l = LinhaDoMembro(
+    const TOcorrencia *l = LinhaDoMembroCnab<TDOZuTipoOcorrencia>(
         {l240 ? std::span<const TOcorrencia>(kCodigos240) : std::span<const TOcorrencia>(kCodigos400), kCodigosComuns},
         ATipoOcorrencia);
     return l ? QString::fromLatin1(l->Codigo) : QString();

@@ -201,14 +201,6 @@ const char *TextoMotivo(std::span<const TMotivos> AMotivos, TDOZuTipoOcorrencia 
     return nullptr;
 }
 
-const TOcorrencia *LinhaDoMembro(std::span<const TOcorrencia> ALinhas, TDOZuTipoOcorrencia ATipo)
-{
-    for (const TOcorrencia &l : ALinhas)
-        if (l.Membro == ATipo)
-            return &l;
-    return nullptr;
-}
-
 }  // namespace
 
 TDOZuBancoCredisis::TDOZuBancoCredisis(TDOZuBanco *AOwner) : TDOZuBancoClass(AOwner)
@@ -278,9 +270,9 @@ TDOZuTipoOcorrencia TDOZuBancoCredisis::CodOcorrenciaToTipo(int ACodOcorrencia)
 QString TDOZuBancoCredisis::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
 {
     const bool l240 = Boleto().LayoutRemessa() == c240;
-    const TOcorrencia *l = LinhaDoMembro(l240 ? std::span<const TOcorrencia>(kCodigos240) : kCodigos400, ATipoOcorrencia);
-    if (!l)
-        l = LinhaDoMembro(kCodigosComuns, ATipoOcorrencia);
+    const TOcorrencia *l = LinhaDoMembroCnab<TDOZuTipoOcorrencia>(
+        {l240 ? std::span<const TOcorrencia>(kCodigos240) : std::span<const TOcorrencia>(kCodigos400), kCodigosComuns},
+        ATipoOcorrencia);
     return l ? QString::fromLatin1(l->Codigo) : QStringLiteral("02");
 }
 

@@ -148,21 +148,7 @@ void LerHeaderRetorno240(TContextoRetornoBoleto &c, const QString &)
     lCedente.SetTipoInscricao(c.TipoInscricao == 1 ? pFisica : pJuridica);
 }
 
-void LerHeaderRetorno400(TContextoRetornoBoleto &c, const QString &)
-{
-    ConferenciaRetorno::ConferirTamanhoLinhas(*c.Linhas, 400);
-    c.Banco.ValidarDadosRetorno(c.Agencia, c.Conta);
-    if (c.Boleto.LeCedenteRetorno()) {
-        TDOZuCedente &lCedente = c.Boleto.Cedente();
-        lCedente.SetNome(c.NomeCedente);
-        lCedente.SetAgencia(c.Agencia);
-        lCedente.SetAgenciaDigito(c.AgenciaDigito);
-        lCedente.SetConta(c.Conta);
-        lCedente.SetContaDigito(c.ContaDigito);
-        lCedente.SetCodigoCedente(c.Convenio);
-        lCedente.SetConvenio(c.Convenio);
-    }
-}
+void LerHeaderRetorno400(TContextoRetornoBoleto &c, const QString &) { ComumCnab400::ConferirCedenteRetorno400(c); }
 
 constexpr TRetornoCnabBoleto kRetorno240{"CrediSIS retorno CNAB 240", 240, 1, TSeletorDetalheCnab::Segmento,
                                          kHeader240, kRegistros240, {}, LerHeaderRetorno240};
