@@ -35,6 +35,7 @@
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
 #include "boleto/bancos/DOZuBancoUnicredES.h"
 #include "boleto/bancos/DOZuBancoUnicredRS.h"
+#include "boleto/bancos/DOZuBancoUnicredSC.h"
 #include "boleto/bancos/DOZuBancoUniprime.h"
 #include "boleto/bancos/DOZuBanrisul.h"
 #include "boleto/bancos/DOZuCaixaEconomicaSICOB.h"
@@ -86,7 +87,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
     {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, nullptr},
     {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, nullptr},
-    {cobUnicredSC,               "TDOZuBancoUnicredSC",             237,  2, "BRADESCO", 0, nullptr},
+    {cobUnicredSC,               "TDOZuBancoUnicredSC",             237,  2, "BRADESCO", 0, Criar<TDOZuBancoUnicredSC>},
     {cobBancoAlfa,               "TDOZuBancoAlfa",                   25,  2, "BANCO ALFA S.A.", 0, nullptr},
     {cobBancoDoBrasilAPI,        "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobBancoDoBrasilWS,         "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
