@@ -19,6 +19,7 @@
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
 #include "boleto/bancos/DOZuBancoCitiBank.h"
 #include "boleto/bancos/DOZuBancoCredisis.h"
+#include "boleto/bancos/DOZuBancoCresol.h"
 #include "boleto/bancos/DOZuBancoCresolSCRS.h"
 #include "boleto/bancos/DOZuBancoDaycoval.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
@@ -91,7 +92,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoAlfa,               "TDOZuBancoAlfa",                   25,  2, "BANCO ALFA S.A.", 0, nullptr},
     {cobBancoDoBrasilAPI,        "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobBancoDoBrasilWS,         "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
-    {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, nullptr},
+    {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, Criar<TDOZuBancoCresol>},
     {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, nullptr},
     {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, nullptr},
     {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, nullptr},
