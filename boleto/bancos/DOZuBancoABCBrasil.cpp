@@ -183,21 +183,18 @@ QString TDOZuBancoABCBrasil::MontarCampoCodigoCedente(const TDOZuTitulo &)
 TDOZuTipoOcorrencia TDOZuBancoABCBrasil::CodOcorrenciaToTipo(int ACodOcorrencia)
 {
     const bool l240 = Boleto().LayoutRemessa() == c240;
-    return ComDoisDigitos(ACodOcorrencia, [l240](QStringView c) {
-        if (const TOcorrencia *l = LinhaDoCodigoCnab<TDOZuTipoOcorrencia>(
-                {l240 ? std::span<const TOcorrencia>(kTipos240) : std::span<const TOcorrencia>(kTipos400), kTiposComuns}, c))
-            return l->Membro;
-        return toRetornoOutrasOcorrencias;
-    });
+    return MembroDoCodigo<TDOZuTipoOcorrencia>(
+        ACodOcorrencia, {l240 ? std::span<const TOcorrencia>(kTipos240) : std::span<const TOcorrencia>(kTipos400), kTiposComuns},
+        toRetornoOutrasOcorrencias);
 }
 
 QString TDOZuBancoABCBrasil::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
 {
     const bool l240 = Boleto().LayoutRemessa() == c240;
-    const TOcorrencia *l = LinhaDoMembroCnab<TDOZuTipoOcorrencia>(
+    return CodigoDoMembro<TDOZuTipoOcorrencia>(
+        ATipoOcorrencia,
         {l240 ? std::span<const TOcorrencia>(kCodigos240) : std::span<const TOcorrencia>(kCodigos400), kCodigosComuns},
-        ATipoOcorrencia);
-    return l ? QString::fromLatin1(l->Codigo) : QString();
+        QString());
 }
 
 // A kind the bank gives no code answers its text instead of stopping whoever asks (a return

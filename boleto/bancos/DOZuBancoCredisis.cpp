@@ -259,21 +259,18 @@ QString TDOZuBancoCredisis::MontarCampoCarteira(const TDOZuTitulo &ATitulo)
 TDOZuTipoOcorrencia TDOZuBancoCredisis::CodOcorrenciaToTipo(int ACodOcorrencia)
 {
     const bool l240 = Boleto().LayoutRemessa() == c240;
-    return ComDoisDigitos(ACodOcorrencia, [l240](QStringView c) {
-        if (const TOcorrencia *l = LinhaDoCodigoCnab<TDOZuTipoOcorrencia>(
-                {l240 ? std::span<const TOcorrencia>(kTipos240) : std::span<const TOcorrencia>(kTipos400), kTiposComuns}, c))
-            return l->Membro;
-        return toRetornoOutrasOcorrencias;
-    });
+    return MembroDoCodigo<TDOZuTipoOcorrencia>(
+        ACodOcorrencia, {l240 ? std::span<const TOcorrencia>(kTipos240) : std::span<const TOcorrencia>(kTipos400), kTiposComuns},
+        toRetornoOutrasOcorrencias);
 }
 
 QString TDOZuBancoCredisis::TipoOcorrenciaToCod(TDOZuTipoOcorrencia ATipoOcorrencia)
 {
     const bool l240 = Boleto().LayoutRemessa() == c240;
-    const TOcorrencia *l = LinhaDoMembroCnab<TDOZuTipoOcorrencia>(
+    return CodigoDoMembro<TDOZuTipoOcorrencia>(
+        ATipoOcorrencia,
         {l240 ? std::span<const TOcorrencia>(kCodigos240) : std::span<const TOcorrencia>(kCodigos400), kCodigosComuns},
-        ATipoOcorrencia);
-    return l ? QString::fromLatin1(l->Codigo) : QStringLiteral("02");
+        QStringLiteral("02"));
 }
 
 QString TDOZuBancoCredisis::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia)

@@ -10,6 +10,7 @@
 #include "TPZ_String.h"
 #include "boleto/cnab/TCampoCnab.h"
 #include "boleto/cnab/TRetornoCnab.h"
+#include "boleto/cnab/TTabelaCodigosCnab.h"
 #include "boleto/cnab/TTextoCnab.h"
 
 // The shorthands every bank table is written with: field sources read by one expression of
@@ -108,6 +109,23 @@ auto ComDoisDigitos(int ACodigo, F AUsar)
     }
     const QString lCodigo = PadLeft(QString::number(ACodigo), 2, u'0');
     return AUsar(QStringView(lCodigo));
+}
+
+// The kind of a code in row sets read in order (a layout's own rows before the shared ones), or
+// APadrao; and the code of a kind the same way.
+template <typename E>
+E MembroDoCodigo(int ACodigo, TConjuntoCodigosCnab<E> AConjunto, E APadrao)
+{
+    return ComDoisDigitos(ACodigo, [&](QStringView c) {
+        const TCodigoTexto<E> *l = LinhaDoCodigoCnab<E>(AConjunto, c);
+        return l ? l->Membro : APadrao;
+    });
+}
+template <typename E>
+QString CodigoDoMembro(E AMembro, TConjuntoCodigosCnab<E> AConjunto, const QString &APadrao)
+{
+    const TCodigoTexto<E> *l = LinhaDoMembroCnab<E>(AConjunto, AMembro);
+    return l ? QString::fromLatin1(l->Codigo) : APadrao;
 }
 
 // AValor set back to what it held when the guard was made, on every path out of the scope:
