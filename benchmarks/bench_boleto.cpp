@@ -26,6 +26,9 @@ void ImprimirFigurasBoletoBancos3(const QMap<QString, double> &ATempos);
 void PrepararBoletoBancosII();
 void PrepararBoletoBancos5();
 void ImprimirFigurasBoletoBancos5(const QMap<QString, double> &ATempos);
+// Banese, CrediSIS and ABC Brasil (bench_boleto_bancos6.cpp).
+void PrepararBoletoBancos6();
+void ImprimirFigurasBoletoBancos6(const QMap<QString, double> &ATempos);
 void ImprimirFigurasBoletoBancosII(const QMap<QString, double> &ATempos);
 // The own CNAB layer's figures (bench_boleto_proprio.cpp).
 void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
@@ -274,6 +277,7 @@ int main(int argc, char **argv)
     PrepararBoletoBancos3();
     PrepararBoletoBancosII();
     PrepararBoletoBancos5();
+    PrepararBoletoBancos6();
     PrepararBoletoWS();
     ZelnarBench::TColetorMediana lColetor;
     ZelnarBench::Executar(&lColetor);
@@ -289,6 +293,7 @@ int main(int argc, char **argv)
     ImprimirFigurasBoletoBancos3(lColetor.Tempos);
     ImprimirFigurasBoletoBancosII(lColetor.Tempos);
     ImprimirFigurasBoletoBancos5(lColetor.Tempos);
+    ImprimirFigurasBoletoBancos6(lColetor.Tempos);
     ImprimirFigurasBoletoProprio(lColetor.Tempos);
     ImprimirFigurasBoletoCodigos(lColetor.Tempos);
     ImprimirFigurasBoletoWS(lColetor.Tempos);

@@ -6,7 +6,9 @@
 #include "TStringList.h"
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBancoClass.h"
+#include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
+#include "boleto/bancos/ConferenciaRetorno.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 #include "boleto/cnab/TTabelaCodigosCnab.h"
 
@@ -150,6 +152,51 @@ QString CodigoEspecie(std::span<const TCodigoTexto<const char *>> AEspecies, con
         if (lEspecie.compare(QLatin1StringView(e.Membro), ACaixa) == 0)
             return QString::fromLatin1(e.Codigo);
     return AEspecie;
+}
+
+QList<QStringList> GruposNFe400(const TDOZuTitulo &ATitulo)
+{
+    QList<QStringList> lGrupos;
+    const TDOZuListadeNFes &lNotas = ATitulo.ListaDadosNFe();
+    for (int i = 0; i < lNotas.Count(); i += 3) {
+        QStringList lGrupo;
+        for (int j = i; j < qMin(i + 3, lNotas.Count()); ++j) {
+            const TDOZuDadosNFe &n = *lNotas.GetObject(j);
+            const QString lValor = QString::number(Centavos(n.ValorNFe()));
+            const QString lChave = SoDigitos(n.ChaveNFe());
+            if (lValor.size() > 13 || lChave.size() > 44)
+                throw EDOZuBoleto(QStringLiteral("Título %1: a NF-e %2 tem valor ou chave maior que o campo do registro 4.")
+                                      .arg(ATitulo.NumeroDocumento(), n.NumNFe()));
+            lGrupo << PadRight(n.NumNFe(), 15, u' ') + lValor.rightJustified(13, u'0') +
+                      DataOuZeros(n.EmissaoNFe(), "ddmmyyyy") + lChave.rightJustified(44, u'0');
+        }
+        lGrupos << lGrupo;
+    }
+    return lGrupos;
+}
+
+void ConferirCedenteRetorno400(TContextoRetornoBoleto &c)
+{
+    ConferenciaRetorno::ConferirTamanhoLinhas(*c.Linhas, 400);
+    c.Banco.ValidarDadosRetorno(c.Agencia, c.Conta, QString(), false);
+    if (c.Boleto.LeCedenteRetorno()) {
+        TDOZuCedente &lCedente = c.Boleto.Cedente();
+        lCedente.SetNome(c.NomeCedente);
+        lCedente.SetAgencia(c.Agencia);
+        lCedente.SetAgenciaDigito(c.AgenciaDigito);
+        lCedente.SetConta(c.Conta);
+        lCedente.SetContaDigito(c.ContaDigito);
+        lCedente.SetCodigoCedente(c.Convenio);
+        lCedente.SetConvenio(c.Convenio);
+    }
+}
+
+void LerPix400(TDOZuTitulo *ATitulo, const QString &ALinha)
+{
+    const QString lURL = Trecho(ALinha, 29, 105).trimmed();
+    const QString lTxId = Trecho(ALinha, 106, 140).trimmed();
+    if (ATitulo && !lURL.isEmpty() && !lTxId.isEmpty())
+        ATitulo->QrCode().PIXQRCodeDinamico(lURL, lTxId, *ATitulo);
 }
 
 QString DataDesde2000(TDateTime AData)

@@ -53,6 +53,21 @@ QString TipoSacado(const TDOZuTitulo &ATitulo, const char *AOutro);
 // left whole for its field to refuse.
 QString DiasAte(TDateTime AVencimento, TDateTime AData);
 
+// The invoices of a title as the CNAB 400 type-4 records carry them, three to a record: each one
+// 80 characters of number (15), amount in cents (13), issue date (ddmmyyyy) and access key (44).
+// An amount or key that does not fit is refused naming the title and the invoice.
+QList<QStringList> GruposNFe400(const TDOZuTitulo &ATitulo);
+
+// The dynamic PIX code of a return's record 4 (location at 29 to 105, transaction at 106 to 140)
+// on ATitulo, the title of the detail before it; a record before any title, or with either part
+// blank, changes nothing.
+void LerPix400(TDOZuTitulo *ATitulo, const QString &ALinha);
+
+// A CNAB 400 return whose header names the beneficiary by agency, account and agreement: the
+// lines' widths, the agency and account against the beneficiary's (unless it is read from the
+// file), or the beneficiary taken from the file.
+void ConferirCedenteRetorno400(TContextoRetornoBoleto &c);
+
 // Every line of a return has the file's length (an empty line is no record): EDOZuBoleto
 // naming the first one that has not.
 void ConferirLinhasRetorno(const TStringList &ALinhas, int ATamanho);

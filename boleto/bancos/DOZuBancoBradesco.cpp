@@ -6,6 +6,7 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
+#include "boleto/bancos/ComumCnab400.h"
 #include "boleto/bancos/TabelasBancoBradesco.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
@@ -277,8 +278,5 @@ void TDOZuBancoBradesco::LerRetorno400(TStringList &ARetorno)
 void TDOZuBancoBradesco::LerRetorno400Transacao4(TDOZuTitulo *ATitulo, const QString &ALinha)
 {
     TDOZuBancoClass::LerRetorno400Transacao4(ATitulo, ALinha);
-    const QString lURL = Trecho(ALinha, 29, 105).trimmed();
-    const QString lTxId = Trecho(ALinha, 106, 140).trimmed();
-    if (ATitulo && !lURL.isEmpty() && !lTxId.isEmpty())
-        ATitulo->QrCode().PIXQRCodeDinamico(lURL, lTxId, *ATitulo);
+    ComumCnab400::LerPix400(ATitulo, ALinha);
 }

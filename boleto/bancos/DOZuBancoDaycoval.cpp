@@ -8,6 +8,7 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
+#include "boleto/bancos/ComumCnab400.h"
 #include "boleto/bancos/TabelasBancoDaycoval.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
@@ -172,20 +173,9 @@ void TDOZuBancoDaycoval::GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, T
     const QString lMensagem = MontaInstrucoesCNAB400(ATitulo, ARemessa.Count());
     if (!lMensagem.isEmpty())
         ARemessa.Add(lMensagem);
-    // Three invoices a record, each of 80 characters; an amount or key that does not fit is refused.
-    const TDOZuListadeNFes &lNotas = ATitulo.ListaDadosNFe();
-    for (int i = 0; i < lNotas.Count(); i += 3) {
-        v.NFe.clear();
-        for (int j = i; j < qMin(i + 3, lNotas.Count()); ++j) {
-            const TDOZuDadosNFe &n = *lNotas.GetObject(j);
-            const QString lValor = QString::number(Centavos(n.ValorNFe()));
-            const QString lChave = SoDigitos(n.ChaveNFe());
-            if (lValor.size() > 13 || lChave.size() > 44)
-                throw EDOZuBoleto(QStringLiteral("Título %1: a NF-e %2 tem valor ou chave maior que o campo do registro 4.")
-                                      .arg(ATitulo.NumeroDocumento(), n.NumNFe()));
-            v.NFe << PadRight(n.NumNFe(), 15, u' ') + lValor.rightJustified(13, u'0') + DataOuZeros(n.EmissaoNFe(), "ddmmyyyy") +
-                         lChave.rightJustified(44, u'0');
-        }
+    // Three invoices a record, each of 80 characters.
+    for (const QStringList &lGrupo : ComumCnab400::GruposNFe400(ATitulo)) {
+        v.NFe = lGrupo;
         c.Linhas = ARemessa.Count();
         ARemessa.Add(MontarRegistro(lLayout.Registro(TTipoRegistroCnab::Detalhe4), c));
     }

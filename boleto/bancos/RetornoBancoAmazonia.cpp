@@ -6,6 +6,7 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
+#include "boleto/bancos/ComumCnab400.h"
 #include "boleto/bancos/ConferenciaRetorno.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
@@ -181,21 +182,7 @@ void LerHeaderRetorno240(TContextoRetornoBoleto &c, const QString &)
     c.Banco.DOZuBanco()->SetTamanhoMaximoNossoNum(20);
 }
 
-void LerHeaderRetorno400(TContextoRetornoBoleto &c, const QString &)
-{
-    ConferenciaRetorno::ConferirTamanhoLinhas(*c.Linhas, 400);
-    c.Banco.ValidarDadosRetorno(c.Agencia, c.Conta, QString(), false);
-    if (c.Boleto.LeCedenteRetorno()) {
-        TDOZuCedente &lCedente = c.Boleto.Cedente();
-        lCedente.SetNome(c.NomeCedente);
-        lCedente.SetAgencia(c.Agencia);
-        lCedente.SetAgenciaDigito(c.AgenciaDigito);
-        lCedente.SetConta(c.Conta);
-        lCedente.SetContaDigito(c.ContaDigito);
-        lCedente.SetCodigoCedente(c.Convenio);
-        lCedente.SetConvenio(c.Convenio);
-    }
-}
+void LerHeaderRetorno400(TContextoRetornoBoleto &c, const QString &) { ComumCnab400::ConferirCedenteRetorno400(c); }
 
 constexpr TRetornoCnabBoleto kRetorno240{"Banco da Amazônia retorno CNAB 240", 240, 1, TSeletorDetalheCnab::Segmento,
                                          kHeader240, kRegistros240, {}, LerHeaderRetorno240};

@@ -2,10 +2,12 @@
 // it. It sits beside the bank classes so the facade knows none of them.
 #include "boleto/TDOZuBanco.h"
 #include "boleto/bancos/DEZOzAradeDiduv.h"
+#include "boleto/bancos/DOZuBancoABCBrasil.h"
 #include "boleto/bancos/DOZuBancoAilos.h"
 #include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
 #include "boleto/bancos/DOZuBancoAmazonia.h"
 #include "boleto/bancos/DOZuBancoBRB.h"
+#include "boleto/bancos/DOZuBancoBanese.h"
 #include "boleto/bancos/DOZuBancoBanestes.h"
 #include "boleto/bancos/DOZuBancoBic.h"
 #include "boleto/bancos/DOZuBancoBocomBBM.h"
@@ -15,6 +17,9 @@
 #include "boleto/bancos/DOZuBancoBrasilSICOOB.h"
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
+#include "boleto/bancos/DOZuBancoCitiBank.h"
+#include "boleto/bancos/DOZuBancoCredisis.h"
+#include "boleto/bancos/DOZuBancoCresol.h"
 #include "boleto/bancos/DOZuBancoCresolSCRS.h"
 #include "boleto/bancos/DOZuBancoDaycoval.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
@@ -31,6 +36,7 @@
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
 #include "boleto/bancos/DOZuBancoUnicredES.h"
 #include "boleto/bancos/DOZuBancoUnicredRS.h"
+#include "boleto/bancos/DOZuBancoUnicredSC.h"
 #include "boleto/bancos/DOZuBancoUniprime.h"
 #include "boleto/bancos/DOZuBanrisul.h"
 #include "boleto/bancos/DOZuCaixaEconomicaSICOB.h"
@@ -72,21 +78,21 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoDoBrasilSICOOB,     "TDOZuBancoBrasilSICOOB",            1,  9, "Banco do Brasil", 756, Criar<TDOZuBancoBrasilSICOOB>},
     {cobUniprime,                "TDOZuBancoUniprime",               99, 10, "Uniprime", 0, Criar<TDOZuBancoUniprime>},
     {cobUnicredRS,               "TDOZuBancoUnicredRS",              91,  4, "UNICRED", 0, Criar<TDOZuBancoUnicredRS>},
-    {cobBanese,                  "TDOZuBancoBanese",                 47,  7, "Banese", 0, nullptr},
-    {cobCrediSIS,                "TDOZuBancoCredisis",               97,  3, "CrediSIS", 0, nullptr},
+    {cobBanese,                  "TDOZuBancoBanese",                 47,  7, "Banese", 0, Criar<TDOZuBancoBanese>},
+    {cobCrediSIS,                "TDOZuBancoCredisis",               97,  3, "CrediSIS", 0, Criar<TDOZuBancoCredisis>},
     {cobUnicredES,               "TDOZuBancoUnicredES",             136,  8, "UNICRED DO BRASIL", 0, Criar<TDOZuBancoUnicredES>},
     {cobBancoCresolSCRS,         "TDOZuBancoCresolSCRS",            237,  2, "Bradesco", 133, Criar<TDOZuBancoCresolSCRS>},
-    {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, nullptr},
-    {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, nullptr},
+    {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, Criar<TDOZuBancoCitiBank>},
+    {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, Criar<TDOZuBancoABCBrasil>},
     {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, Criar<TDOZuBancoDaycoval>},
     {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
     {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, nullptr},
     {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, nullptr},
-    {cobUnicredSC,               "TDOZuBancoUnicredSC",             237,  2, "BRADESCO", 0, nullptr},
+    {cobUnicredSC,               "TDOZuBancoUnicredSC",             237,  2, "BRADESCO", 0, Criar<TDOZuBancoUnicredSC>},
     {cobBancoAlfa,               "TDOZuBancoAlfa",                   25,  2, "BANCO ALFA S.A.", 0, nullptr},
     {cobBancoDoBrasilAPI,        "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobBancoDoBrasilWS,         "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
-    {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, nullptr},
+    {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, Criar<TDOZuBancoCresol>},
     {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, nullptr},
     {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, nullptr},
     {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, nullptr},

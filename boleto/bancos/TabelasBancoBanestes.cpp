@@ -273,4 +273,13 @@ QString DescricaoMotivo(TDOZuTipoOcorrencia ATipo, int ACodigo)
     }
 }
 
+QString TextoDaLista(TListaMotivos ALista, int ACodigo)
+{
+    switch (ALista) {
+    case TListaMotivos::Rejeicao: return Motivo(kRejeicao, ACodigo, false);
+    case TListaMotivos::Liquidacao: return Motivo(kLiquidacao, ACodigo, false);
+    default: return Motivo(kTarifas, ACodigo, false);
+    }
+}
+
 }  // namespace TabelasBancoBanestes

@@ -16,5 +16,8 @@ QString Especie240(const QString &AEspecie);
 QString EspecieRetorno240(int ACodigo);
 QString EspecieRetorno400(QStringView ACodigo);
 QString DescricaoMotivo(TDOZuTipoOcorrencia ATipo, int ACodigo);
+// The text of one list's row, empty without one: the FEBRABAN lists Banese shares.
+enum class TListaMotivos { Rejeicao, Liquidacao, Tarifas };
+QString TextoDaLista(TListaMotivos ALista, int ACodigo);
 
 }  // namespace TabelasBancoBanestes

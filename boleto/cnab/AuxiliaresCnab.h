@@ -10,6 +10,7 @@
 #include "TPZ_String.h"
 #include "boleto/cnab/TCampoCnab.h"
 #include "boleto/cnab/TRetornoCnab.h"
+#include "boleto/cnab/TTabelaCodigosCnab.h"
 #include "boleto/cnab/TTextoCnab.h"
 
 // The shorthands every bank table is written with: field sources read by one expression of
@@ -110,6 +111,34 @@ auto ComDoisDigitos(int ACodigo, F AUsar)
     return AUsar(QStringView(lCodigo));
 }
 
+// The kind of a code in row sets read in order (a layout's own rows before the shared ones), or
+// APadrao; and the code of a kind the same way.
+template <typename E>
+E MembroDoCodigo(int ACodigo, TConjuntoCodigosCnab<E> AConjunto, E APadrao)
+{
+    return ComDoisDigitos(ACodigo, [&](QStringView c) {
+        const TCodigoTexto<E> *l = LinhaDoCodigoCnab<E>(AConjunto, c);
+        return l ? l->Membro : APadrao;
+    });
+}
+template <typename E>
+QString CodigoDoMembro(E AMembro, TConjuntoCodigosCnab<E> AConjunto, const QString &APadrao)
+{
+    const TCodigoTexto<E> *l = LinhaDoMembroCnab<E>(AConjunto, AMembro);
+    return l ? QString::fromLatin1(l->Codigo) : APadrao;
+}
+
+// AValor set back to what it held when the guard was made, on every path out of the scope:
+// UtilBancos::TRestaurar lRestaurar{fpTamanhoMaximoNossoNum, fpTamanhoMaximoNossoNum};
+template <typename T>
+struct TRestaurar {
+    T &Valor;
+    T Anterior;
+    ~TRestaurar() { Valor = Anterior; }
+};
+template <typename T>
+TRestaurar(T &, T) -> TRestaurar<T>;
+
 inline bool Um(int AValor, std::initializer_list<int> AValores)
 {
     return std::find(AValores.begin(), AValores.end(), AValor) != AValores.end();
@@ -140,6 +169,13 @@ inline QString DataOuZeros(TDateTime AData, const char *APadrao)
     }
     return AData > 0 ? FormatDateTime(QString::fromLatin1(APadrao), AData)
                      : QString(int(qstrlen(APadrao)), u'0');
+}
+
+// ATamanho digits of a CEP from digit ADe (0-based), zero-filled on the left: the 5 + 3 split of
+// the CNAB 240 segments Q.
+inline QString ParteCEP(const QString &ACEP, int ADe, int ATamanho)
+{
+    return PadLeft(SoDigitos(ACEP).mid(ADe, ATamanho), ATamanho, u'0');
 }
 
 inline QString Trecho(const QString &ALinha, int ADe, int AAte) { return TrechoCnab(ALinha, ADe, AAte).toString(); }

@@ -25,6 +25,9 @@ struct TIdaEVolta {
     TNumeroRetorno Numero;  // what the return gives back of the nosso número
     bool SeuNumero;          // the document read back is SeuNumero, not NumeroDocumento
     TCopia NossoNumero, Vencimento, Valor, Documento;
+    // A character the bank's reader requires in every title record (a digit read strictly).
+    int FixoEm = 0;
+    const char *Fixo = nullptr;
 };
 
 const TIdaEVolta kCasos[] = {
@@ -48,6 +51,14 @@ const TIdaEVolta kCasos[] = {
      {63, 70, 65}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
     {"unicred_rs_400", cobUnicredRS, c400, "9", nullptr, TNumeroRetorno::Guardado, false,
      {193, 202, 71}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
+    {"credisis_240", cobCrediSIS, c240, "1", nullptr, TNumeroRetorno::Guardado, false,
+     {52, 57, 52}, {78, 85, 74}, {86, 100, 82}, {63, 77, 59}},
+    {"abc_brasil_240", cobBancoABCBrasil, c240, "110", nullptr, TNumeroRetorno::Guardado, true,
+     {47, 56, 47}, {78, 85, 74}, {86, 100, 82}, {63, 77, 59}},
+    {"abc_brasil_400", cobBancoABCBrasil, c400, "110", nullptr, TNumeroRetorno::Guardado, false,
+     {63, 72, 63}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}, 108, "1"},
+    {"citibank_240", cobCitiBank, c240, "100", nullptr, TNumeroRetorno::Guardado, false,
+     {38, 48, 46}, {78, 85, 74}, {86, 100, 82}, {63, 72, 59}, 58, "1"},
 };
 
 QString NumeroEsperado(TDOZuBoleto &b, const TDOZuTitulo &t, TNumeroRetorno AComo)
@@ -93,6 +104,8 @@ TEST_P(RemessaRetorno, TitulosVoltamComoForam)
         TLinha r(lTamanho);
         for (const TCopia &c : {k.NossoNumero, k.Vencimento, k.Valor, k.Documento})
             r.Por(c.Para, Trecho(lLinha, c.De, c.Ate));
+        if (k.Fixo)
+            r.Por(k.FixoEm, k.Fixo);
         if (k.Layout == c240) {
             r.Por(1, lBanco + QStringLiteral("00013")).Por(14, "T").Por(16, "06");
             lRetorno << r.Texto() << TLinha(240).Por(1, lBanco + QStringLiteral("00013")).Por(14, "U").Por(16, "06").Texto();

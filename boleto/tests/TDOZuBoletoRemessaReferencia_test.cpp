@@ -109,6 +109,14 @@ const Caso kCasos[] = {
     {"104-caixa-cnab400", cobCaixaEconomica, c400, "1234567", "RG", false},
     {"748-sicredi-cnab240-pix", cobSicred, c240, "", "1", true, nullptr, nullptr, "12345"},
     {"748-sicredi-cnab400", cobSicred, c400, "", "1", false, nullptr, nullptr, "12345"},
+    {"047-banese-cnab240", cobBanese, c240, "998877", "1", false, "3456"},
+    {"047-banese-cnab400", cobBanese, c400, "998877", "1", false, "3456"},
+    {"097-credisis-cnab240", cobCrediSIS, c240, "123456", "1", false},
+    {"097-credisis-cnab400-convenio6", cobCrediSIS, c400, "123456", "17", false},
+    {"097-credisis-cnab400-convenio7", cobCrediSIS, c400, "1234567", "17", false},
+    {"246-abc-brasil-cnab240", cobBancoABCBrasil, c240, "ABC123", "110", false, nullptr, "121"},
+    {"246-abc-brasil-cnab400", cobBancoABCBrasil, c400, "ABC123", "110", false, nullptr, "121"},
+    {"745-citibank-cnab240", cobCitiBank, c240, "778899", "100", false, "001234567890"},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
