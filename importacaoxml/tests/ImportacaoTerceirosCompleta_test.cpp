@@ -8,6 +8,7 @@
 #include "BaseImportacaoNFe.h"
 #include "MensagemDe.h"
 #include "TDOZuNFe.h"
+#include "TAbsQuery.h"
 #include "TField.h"
 #include "TNotasFiscais.h"
 #include "importacaoxml/TOtr_NfeXmlToNotaFiscalFactory.h"
@@ -354,5 +355,155 @@ const CasoItem kImpostos[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Impostos, ItensImportados, testing::ValuesIn(kImpostos),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+// Three duplicates of invoice 123 and a bank account of the company.
+void Duplicatas(TNFe &N)
+{
+    N.Cobr.Fat.nFat = S("123");
+    N.Cobr.Fat.vOrig = N.Total.ICMSTot.vNF;
+    N.Cobr.Fat.vLiq = N.Total.ICMSTot.vNF;
+    for (int k = 1; k <= 3; ++k) {
+        TDupCollectionItem &d = N.Cobr.Dup.New();
+        d.nDup = QStringLiteral("00%1").arg(k);
+        d.dVenc = EncodeDateTime(2024, 3 + k, 5, 0, 0, 0, 0);
+        d.vDup = Currency(7);
+    }
+}
+
+class Contas : public ImportacaoCompleta {
+protected:
+    void SetUp() override
+    {
+        ImportacaoCompleta::SetUp();
+        if (HasFatalFailure())
+            return;
+        Executar(S("insert into FATURA_PRAZO (ID, DESCRICAO, STATUS, TIPO_CONTA) values (61, '30/60/90', 0, 1)"));
+        for (int d : {30, 60, 90})
+            Executar(S("insert into FATURA_PRAZO_DIA (ID, FK_FATURA_PRAZO, DIA) values (%1, 61, %1)").arg(d));
+        FEscolha = Variant(0);
+    }
+    QStringList Documentos(qint32 pNota)
+    {
+        QStringList r;
+        LeituraNota::Linhas(TBaseDadosPadrao::BD(), nullptr,
+                            S("select P.DOCUMENTO from CONTA_PARCELA P join CONTA C on C.ID = P.FK_CONTA where "
+                              "C.FK_NOTA_FISCAL = :P1 order by P.DATA_VENCIMENTO"),
+                            {Variant(pNota)}, [&](TAbsQuery &q) { r << q.Field(0).AsString(); });
+        return r;
+    }
+};
+
+TEST_F(Contas, DuplicatasViramParcelasDoContasAPagar)
+{
+    FEscolha = Variant(Inteiro(Valor(S("select first 1 ID from CONTA_CORRENTE"))));
+    if (Inteiro(FEscolha) == 0) {
+        Executar(S("insert into CONTA_CORRENTE (ID, DESCRICAO, STATUS, TIPO) values (71, 'BANCO', 0, 0)"));
+        FEscolha = Variant(71);
+    }
+    int lTela = 0;
+    TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::TelaDuplicatas() = [&](TComponent *, TMov_ContaPagar *,
+                                                                   TMov_ContaParcela *) {
+        ++lTela;
+        return 1;
+    };
+    auto i = Importador(Documento(S("nota.xml"), 1, Duplicatas));
+    const qint32 lNota = i->Execute();
+    EXPECT_EQ(lTela, 1);
+    EXPECT_TRUE(FPerguntas.contains(S("Deseja gerar duplicatas (Contas a Pagar) para esta Nota ?")));
+    EXPECT_EQ(Documentos(lNota), (QStringList{S("123 1/3"), S("123 2/3"), S("123 3/3")}));
+    // A term of three days is taken without asking: only the bank account was looked up.
+    EXPECT_EQ(Inteiro(Valor(S("select count(*) from FATURA_PRAZO_DIA where FK_FATURA_PRAZO = (select FK_FATURA_PRAZO "
+                              "from CONTA where FK_NOTA_FISCAL = %1)")
+                                .arg(lNota))),
+              3);
+    EXPECT_EQ(FConsultas.size(), 1);
+}
+
+TEST_F(Contas, ContaCorrenteNaoEscolhidaCancelaSoAsContas)
+{
+    auto i = Importador(Documento(S("nota.xml"), 1, Duplicatas));
+    const qint32 lNota = i->Execute();
+    ASSERT_NE(lNota, 0);
+    EXPECT_TRUE(FPerguntas.contains(S("Geração de conta cancelada!")));
+    EXPECT_EQ(Contar(S("select count(*) from CONTA")), 0);
+    EXPECT_EQ(Contar(S("select count(*) from NOTA_FISCAL_NFE where FK_NOTA_FISCAL = %1").arg(lNota)), 1);
+}
+
+TEST_F(Contas, GerarPedidoDaUmPedidoFaturadoLigadoANotaEAsContas)
+{
+    FEscolha = Variant(Inteiro(Valor(S("select first 1 ID from CONTA_CORRENTE"))));
+    if (Inteiro(FEscolha) == 0) {
+        Executar(S("insert into CONTA_CORRENTE (ID, DESCRICAO, STATUS, TIPO) values (71, 'BANCO', 0, 0)"));
+        FEscolha = Variant(71);
+    }
+    auto i = Importador(Documento(S("nota.xml"), 2, Duplicatas));
+    i->SetGerarPedido(true);
+    const qint32 lNota = i->Execute();
+    const qint32 lPedido = Inteiro(Valor(S("select FK_PEDIDO from NOTA_FISCAL where ID = %1").arg(lNota)));
+    ASSERT_NE(lPedido, 0);
+    EXPECT_EQ(Contar(S("select count(*) from PEDIDO")), 1);
+    EXPECT_EQ(Inteiro(Valor(S("select STATUS from PEDIDO where ID = %1").arg(lPedido))), 4);
+    EXPECT_EQ(Contar(S("select count(*) from PEDIDO_ITEM where FK_PEDIDO = %1").arg(lPedido)), 2);
+    EXPECT_EQ(Inteiro(Valor(S("select FK_PEDIDO from CONTA where FK_NOTA_FISCAL = %1").arg(lNota))), lPedido);
+}
+
+TEST_F(Contas, PedidoExistenteSemDataViraFaturadoEValorIgualNaoPergunta)
+{
+    Executar(S("insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_CADASTRO, FK_TIPO_PEDIDO, STATUS, DATA_EMISSAO) values "
+               "(91, '91', 21, 21, 301, 0, '2024-03-01')"));
+    Executar(S("insert into CONTA (ID, FK_EMPRESA, FK_CADASTRO, FK_PEDIDO, ORIGEM, TOTAL_NOMINAL) values (81, 21, 21, 91, "
+               "1, 21.004)"));
+    auto i = Importador(Documento(S("nota.xml"), 1, Duplicatas));
+    i->SetPedidoID(91);
+    const qint32 lNota = i->Execute();
+    ASSERT_NE(lNota, 0);
+    EXPECT_EQ(Inteiro(Valor(S("select STATUS from PEDIDO where ID = 91"))), 4);
+    EXPECT_FALSE(Vazio(Valor(S("select DATA_SAIDA_ENTRADA from PEDIDO where ID = 91"))));
+    EXPECT_FALSE(FPerguntas.contains(S("O valor da conta diverge do valor atual da NFe, deseja atualizar?")));
+    // The order already has its account: no payables offered.
+    EXPECT_FALSE(FPerguntas.contains(S("Deseja gerar duplicatas (Contas a Pagar) para esta Nota ?")));
+}
+
+class Nsu : public ImportacaoCompleta {};
+
+TEST_F(Nsu, DistribuidoSoLigaAsLinhasDaChave)
+{
+    const QString lArquivo = Documento(S("nota.xml"));
+    TDOZuNFe *d = nullptr;
+    auto i = Importador(lArquivo);
+    d = i->FDoZu;
+    d->NotasFiscais().LoadFromFile(lArquivo);
+    const QString lChave = d->NotasFiscais().Items(0).NFe().procNFe.chNFe;
+    Executar(S("insert into NOTA_FISCAL_NSU (ID, FK_EMPRESA, XML_CHAVE, TIPO_DOCUMENTO, NSU) values (1, 21, '%1', 0, "
+               "'000000000000123')").arg(lChave));
+    Executar(S("insert into NOTA_FISCAL_NSU (ID, FK_EMPRESA, XML_CHAVE, TIPO_DOCUMENTO, NSU) values (2, 21, '%1', 2, "
+               "'000000000000124')").arg(lChave));
+    // An XML of the key downloaded earlier, without invoice.
+    Executar(S("insert into NOTA_FISCAL_NFE (ID, CHAVE_ACESSO, XML_TIPO) values (500, '%1', 6)").arg(lChave));
+    const qint32 lNota = i->Execute();
+    EXPECT_EQ(Contar(S("select count(*) from NOTA_FISCAL_NSU")), 2);
+    EXPECT_EQ(Contar(S("select count(*) from NOTA_FISCAL_NSU where FK_NOTA_FISCAL = %1 and FK_CADASTRO_EMITENTE = %2")
+                         .arg(lNota)
+                         .arg(i->FornecedorID())),
+              2);
+    EXPECT_EQ(Inteiro(Valor(S("select FK_NOTA_FISCAL_NFE_REF_NSU from NOTA_FISCAL_NSU where ID = 1"))),
+              Inteiro(Valor(S("select ID from NOTA_FISCAL_NFE where XML_TIPO = 3"))));
+    EXPECT_EQ(Inteiro(Valor(S("select FK_NOTA_FISCAL from NOTA_FISCAL_NFE where ID = 500"))), lNota);
+}
+
+TEST_F(Nsu, NsusPropriosEmSequencia)
+{
+    auto i = Importador(Documento(S("a.xml")));
+    i->Execute();
+    auto j = Importador(Documento(S("b.xml"), 1, [](TNFe &N) { N.Ide.nNF = 1002; }));
+    j->Execute();
+    EXPECT_EQ(Texto(Valor(S("select list(NSU, ',') from (select NSU from NOTA_FISCAL_NSU order by NSU)"))),
+              S("P00000000000000,P00000000000001"));
+    EXPECT_EQ(TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::GetSufixoGerador(), QString());
+}
 
 }  // namespace
