@@ -175,38 +175,43 @@ void TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::AtualizarProduto(qint32 pProduto, 
                          GSysCfg()->Geral()->Compra()->AlterarFornecedorPrincipal == TPedCOmpAltFrn_MantemFornecedor;
 
     // One link per supplier; the main supplier moves to this one unless the setting keeps it.
+    // A statement that would change nothing is not sent: each one commits on its own.
     const auto Vincular = [&](const char *pTabela, const char *pChave, const Variant &pValorChave,
                               const char *pGerador) {
         const QString t = S(pTabela), k = S(pChave);
-        const Variant lLink = Ler(S("select first 1 ID from %1 where %2 = :P1 and FK_FORNECEDOR = :P2").arg(t, k),
-                                  {pValorChave, lFornecedor});
-        QString lFci = p.nFCI;
-        if (lFci.isEmpty() && !lLink.IsNull())
-            lFci = Texto(Ler(S("select coalesce(NRO_FCI, '') from %1 where ID = :P1").arg(t), {lLink}));
-        if (!lMantem)
-            TBaseDadosPadrao::BD()->ExecuteSQL(
+        TAbsDataBase *b = TBaseDadosPadrao::BD();
+        const std::vector<Variant> lLink = LeituraNota::Linha(
+            b, nullptr,
+            S("select first 1 ID, coalesce(NRO_FABRICANTE, ''), coalesce(NRO_FCI, ''), coalesce(PRINCIPAL, 'N') from "
+              "%1 where %2 = :P1 and FK_FORNECEDOR = :P2")
+                .arg(t, k),
+            {pValorChave, lFornecedor});
+        const QString lFci = !p.nFCI.isEmpty() || lLink.empty() ? p.nFCI : Texto(lLink.at(2));
+        if (!lMantem &&
+            Inteiro(LeituraNota::Valor(
+                b, nullptr,
+                S("select count(*) from %1 where PRINCIPAL = 'S' and %2 = :P1 and FK_FORNECEDOR <> :P2").arg(t, k),
+                {pValorChave, lFornecedor})) > 0)
+            b->ExecuteSQL(
                 nullptr,
                 S("update %1 set PRINCIPAL = 'N' where PRINCIPAL = 'S' and %2 = :P1 and FK_FORNECEDOR <> :P2").arg(t, k),
                 {pValorChave, lFornecedor});
-        if (lLink.IsNull()) {
+        if (lLink.empty()) {
             const int lLinks = Inteiro(Ler(S("select count(ID) from %1 where %2 = :P1").arg(t, k), {pValorChave}));
             const QString lPrincipal = lLinks == 0 || !lMantem ? S("S") : S("N");
-            const qint32 lId = TBaseDadosPadrao::BD()->GetAutoIncrement(S(pGerador));
-            TBaseDadosPadrao::BD()->ExecuteSQL(
-                nullptr,
-                S("insert into %1 (ID, FK_FORNECEDOR, %2, NRO_FABRICANTE, NRO_FCI, PRINCIPAL) values "
-                  "(:P1, :P2, :P3, :P4, :P5, :P6)")
-                    .arg(t, k),
-                {Variant(lId), lFornecedor, pValorChave, Variant(p.cProd), Variant(lFci), Variant(lPrincipal)});
-        } else if (lMantem) {
-            TBaseDadosPadrao::BD()->ExecuteSQL(
-                nullptr, S("update %1 set NRO_FABRICANTE = :P1, NRO_FCI = :P2 where ID = :P3").arg(t),
-                {Variant(p.cProd), Variant(lFci), lLink});
-        } else {
-            TBaseDadosPadrao::BD()->ExecuteSQL(
-                nullptr, S("update %1 set NRO_FABRICANTE = :P1, NRO_FCI = :P2, PRINCIPAL = 'S' where ID = :P3").arg(t),
-                {Variant(p.cProd), Variant(lFci), lLink});
+            const qint32 lId = b->GetAutoIncrement(S(pGerador));
+            b->ExecuteSQL(nullptr,
+                          S("insert into %1 (ID, FK_FORNECEDOR, %2, NRO_FABRICANTE, NRO_FCI, PRINCIPAL) values "
+                            "(:P1, :P2, :P3, :P4, :P5, :P6)")
+                              .arg(t, k),
+                          {Variant(lId), lFornecedor, pValorChave, Variant(p.cProd), Variant(lFci), Variant(lPrincipal)});
+            return;
         }
+        const QString lPrincipal = lMantem ? Texto(lLink.at(3)) : S("S");
+        if (Texto(lLink.at(1)) != p.cProd || Texto(lLink.at(2)) != lFci || Texto(lLink.at(3)) != lPrincipal)
+            b->ExecuteSQL(nullptr,
+                          S("update %1 set NRO_FABRICANTE = :P1, NRO_FCI = :P2, PRINCIPAL = :P3 where ID = :P4").arg(t),
+                          {Variant(p.cProd), Variant(lFci), Variant(lPrincipal), lLink.at(0)});
     };
     if (!Grade(pProduto)) {
         Vincular("PRODUTO_FORNECEDOR", "FK_PRODUTO", lProduto, "GEN_PRODUTO_FORNECEDOR");
@@ -225,10 +230,11 @@ void TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::AtualizarProduto(qint32 pProduto, 
     }
 
     const Variant lNcmAntes = Ler("select FK_CLASSIFICACAO_FISCAL from PRODUTO where ID = :P1", {lProduto});
-    if (lNcmAntes.IsNull())
-        Executar("update PRODUTO set FK_CLASSIFICACAO_FISCAL = (select first 1 ID from CLASSIFICACAO_FISCAL where "
-                 "CLASSIFICACAO = :P1) where ID = :P2",
-                 {Variant(p.NCM), lProduto});
+    if (lNcmAntes.IsNull()) {
+        const Variant lNcm = Ler("select first 1 ID from CLASSIFICACAO_FISCAL where CLASSIFICACAO = :P1", {Variant(p.NCM)});
+        if (!lNcm.IsNull())
+            Executar("update PRODUTO set FK_CLASSIFICACAO_FISCAL = :P1 where ID = :P2", {lNcm, lProduto});
+    }
     const Variant lCestAtual =
         Ler("select C.CODIGO from PRODUTO P join CEST C on C.ID = P.FK_CEST where P.ID = :P1", {lProduto});
     const QString lCest = p.CEST.trimmed();
@@ -243,9 +249,11 @@ void TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::AtualizarProduto(qint32 pProduto, 
             Executar("update PRODUTO set FK_CEST = :P1 where ID = :P2",
                      {lCestId == 0 ? Variant::Null() : Variant(lCestId), lProduto});
     }
-    if (!p.nFCI.isEmpty())
-        Executar("update PRODUTO_FISCAL set ORIGEM_MERCADORIA = :P1 where FK_PRODUTO = :P2",
-                 {Variant(Origem(pDet.Imposto.ICMS.orig)), lProduto});
+    const Variant lOrigem(Origem(pDet.Imposto.ICMS.orig));
+    if (!p.nFCI.isEmpty() && Inteiro(Ler("select count(*) from PRODUTO_FISCAL where FK_PRODUTO = :P1 and "
+                                         "ORIGEM_MERCADORIA is distinct from :P2",
+                                         {lProduto, lOrigem})) > 0)
+        Executar("update PRODUTO_FISCAL set ORIGEM_MERCADORIA = :P1 where FK_PRODUTO = :P2", {lOrigem, lProduto});
     if (EanImportavel(p.cEAN) &&
         Ler("select first 1 ID from PRODUTO_CODIGO_BARRA where CODIGO_BARRA = :P1", {Variant(p.cEAN.trimmed())})
             .IsNull()) {
