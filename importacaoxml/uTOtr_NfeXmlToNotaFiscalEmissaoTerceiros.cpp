@@ -122,6 +122,13 @@ qint32 TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::Execute()
     if (FEmpresaID == 0)
         throw TExceptionValidacao(S("A Empresa :") + n.Dest.xNome + S(" CNPJ:") + n.Dest.CNPJCPF +
                                   S("\rNão foi encontrada no sistema!"));
+    // The invoice reads its company's main address back after the save: without one the
+    // invoice would be written and then unreadable, so the import stops first.
+    if (Ler("select first 1 ID from CADASTRO_ENDERECO where FK_CADASTRO = :P1 and TIPO_ENDERECO = 0",
+            {Variant(FEmpresaID)})
+            .IsNull())
+        throw TExceptionValidacao(S("A Empresa :") + n.Dest.xNome + S(" CNPJ:") + n.Dest.CNPJCPF +
+                                  S("\rNão possui endereço principal cadastrado!\rCorrija o cadastro antes de importar o XML!"));
     FFornecedorID = CadastroParteXml::ProcurarDocumento(TPZ_Validacao::CNPJ_CPFSetMask(n.Emit.CNPJCPF));
     if (FFornecedorID == 0)
         FFornecedorID = CadastrarFornecedor();

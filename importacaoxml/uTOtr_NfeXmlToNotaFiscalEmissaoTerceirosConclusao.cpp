@@ -12,6 +12,7 @@
 #include "TAbsDtSet.h"
 #include "TAbsTransaction.h"
 #include "TAnalyticsSender.h"
+#include "TExceptionBancoDados.h"
 #include "TDOZuNFe.h"
 #include "TField.h"
 #include "TNFe.h"
@@ -345,41 +346,53 @@ void TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::VincularNotaFiscalNsu(qint32 pNota
         return;
     }
     // Own NSUs: "P", then the next number of this numbering (with the database's suffix).
-    // The unique key on (FK_EMPRESA, NSU) refuses a number another workstation took at
-    // the same moment: that import rolls back and can be repeated.
+    // The unique key on (FK_EMPRESA, NSU) refuses a number another workstation is taking at
+    // the same moment; this import then takes the next one.
     const QString lSufixo = GetSufixoGerador();
     const Variant lMaior = LeituraNota::Valor(
         b, t, S("select max(substring(NSU from 2 for 20)) from NOTA_FISCAL_NSU where NSU like :P1"),
         {Variant(S("P%") + lSufixo)});
-    QString lNumero;
+    qint64 lProximo = 0;
     const QString m = lMaior.IsNull() ? QString() : lMaior.AsString().trimmed();
-    if (m.isEmpty()) {
-        lNumero = S("0") + lSufixo;
-    } else {
+    if (!m.isEmpty()) {
         const QString lParte = lSufixo.isEmpty() ? m : m.left(m.size() - 2);
         bool ok = false;
         const qint32 v = lParte.toInt(&ok);
         if (!ok)
             throw EConvertError(S("'%1' não é um valor inteiro válido").arg(lParte));
-        lNumero = QString::number(qint64(v) + 1) + lSufixo;
+        lProximo = qint64(v) + 1;
     }
-    const QString lNsu = S("P") + lNumero.rightJustified(14, QLatin1Char('0'), true);
     const qint32 lId = b->GetAutoIncrement(S("GEN_NOTA_FISCAL_NSU"), t);
     const TDateTime lAgora = Now();
-    b->ExecuteSQL(
-        t,
-        S("insert into NOTA_FISCAL_NSU (ID, FK_EMPRESA, FK_NOTA_FISCAL, FK_CADASTRO_EMITENTE, XML_CHAVE, TIPO_DOCUMENTO, "
-          "FK_NOTA_FISCAL_NFE_REF_NSU, CONSULTA_DATA_HORA, DATA_EMISSAO, NSU, EMITENTE_CNPJ_CPF, EMITENTE_IE, "
-          "EMITENTE_RAZAO_SOCIAL, TIPO_NFE, DIGEST_VALUE, STATUS, MANIFESTACAO_DESTINATARIO, DATA_RECEBIMENTO, "
-          "VALOR_TOTAL_NFE, EVENTO_CODIGO, EVENTO_SEQUENCIA, EVENTO_DESCRICAO, EVENTO_CORRECAO) values (:P1, :P2, :P3, "
-          ":P4, :P5, :P6, :P7, :P8, :P9, :P10, :P11, :P12, :P13, :P14, :P15, :P16, :P17, :P18, :P19, :P20, :P21, :P22, "
-          ":P23)"),
-        {Variant(lId), FMov_NotaFiscal->Campo(S("FK_EMPRESA"))->AsVariant(), lNota, lEmitente, Variant(lChave),
-         Variant(0), Variant(pNotaFiscalNfeID), Variant::FromDate(lAgora),
-         FMov_NotaFiscal->Campo(S("DATA_HORA_EMISSAO"))->AsVariant(), Variant(lNsu),
-         Variant(TPZ_Validacao::CNPJ_CPFSetMask(n.Emit.CNPJCPF)), Variant(n.Emit.IE), Variant(n.Emit.xNome.left(60)),
-         Variant(0), Variant(QString()), Variant(1), Variant(0), Variant::FromDate(lAgora),
-         Variant(n.Total.ICMSTot.vNF.ToDouble()), Variant(QString()), Variant(0), Variant(QString()), Variant::Null()});
+    for (int lTentativa = 0;; ++lTentativa) {
+        const QString lNumero = QString::number(lProximo + lTentativa) + lSufixo;
+        const QString lNsu = S("P") + lNumero.rightJustified(14, QLatin1Char('0'), true);
+        try {
+            b->ExecuteSQL(
+                t,
+                S("insert into NOTA_FISCAL_NSU (ID, FK_EMPRESA, FK_NOTA_FISCAL, FK_CADASTRO_EMITENTE, XML_CHAVE, "
+                  "TIPO_DOCUMENTO, FK_NOTA_FISCAL_NFE_REF_NSU, CONSULTA_DATA_HORA, DATA_EMISSAO, NSU, EMITENTE_CNPJ_CPF, "
+                  "EMITENTE_IE, EMITENTE_RAZAO_SOCIAL, TIPO_NFE, DIGEST_VALUE, STATUS, MANIFESTACAO_DESTINATARIO, "
+                  "DATA_RECEBIMENTO, VALOR_TOTAL_NFE, EVENTO_CODIGO, EVENTO_SEQUENCIA, EVENTO_DESCRICAO, EVENTO_CORRECAO) "
+                  "values (:P1, :P2, :P3, :P4, :P5, :P6, :P7, :P8, :P9, :P10, :P11, :P12, :P13, :P14, :P15, :P16, :P17, "
+                  ":P18, :P19, :P20, :P21, :P22, :P23)"),
+                {Variant(lId), FMov_NotaFiscal->Campo(S("FK_EMPRESA"))->AsVariant(), lNota, lEmitente, Variant(lChave),
+                 Variant(0), Variant(pNotaFiscalNfeID), Variant::FromDate(lAgora),
+                 FMov_NotaFiscal->Campo(S("DATA_HORA_EMISSAO"))->AsVariant(), Variant(lNsu),
+                 Variant(TPZ_Validacao::CNPJ_CPFSetMask(n.Emit.CNPJCPF)), Variant(n.Emit.IE),
+                 Variant(n.Emit.xNome.left(60)), Variant(0), Variant(QString()), Variant(1), Variant(0),
+                 Variant::FromDate(lAgora), Variant(n.Total.ICMSTot.vNF.ToDouble()), Variant(QString()), Variant(0),
+                 Variant(QString()), Variant::Null()});
+            return;
+        } catch (const TExceptionBancoDados &E) {
+            // A number taken (or being taken) by another import: the next one.
+            const bool lTomado = E.Codigos().contains(335544665) || E.Codigos().contains(335544349) ||
+                                 E.Tipo() == TTipoErroBanco::ConflitoBloqueio ||
+                                 E.Tipo() == TTipoErroBanco::ConflitoAtualizacao;
+            if (!lTomado || lTentativa >= 50)
+                throw;
+        }
+    }
 }
 
 void TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::ExibirManifestacaoDestinatario()

@@ -401,7 +401,7 @@ TEST_F(Contas, DuplicatasViramParcelasDoContasAPagar)
 {
     FEscolha = Variant(Inteiro(Valor(S("select first 1 ID from CONTA_CORRENTE"))));
     if (Inteiro(FEscolha) == 0) {
-        Executar(S("insert into CONTA_CORRENTE (ID, DESCRICAO, STATUS, TIPO) values (71, 'BANCO', 0, 0)"));
+        Executar(S("insert into CONTA_CORRENTE (ID, DESCRICAO, STATUS, TIPO_CONTA) values (71, 'BANCO', 0, 0)"));
         FEscolha = Variant(71);
     }
     int lTela = 0;
@@ -437,7 +437,7 @@ TEST_F(Contas, GerarPedidoDaUmPedidoFaturadoLigadoANotaEAsContas)
 {
     FEscolha = Variant(Inteiro(Valor(S("select first 1 ID from CONTA_CORRENTE"))));
     if (Inteiro(FEscolha) == 0) {
-        Executar(S("insert into CONTA_CORRENTE (ID, DESCRICAO, STATUS, TIPO) values (71, 'BANCO', 0, 0)"));
+        Executar(S("insert into CONTA_CORRENTE (ID, DESCRICAO, STATUS, TIPO_CONTA) values (71, 'BANCO', 0, 0)"));
         FEscolha = Variant(71);
     }
     auto i = Importador(Documento(S("nota.xml"), 2, Duplicatas));
