@@ -225,14 +225,8 @@ TEST_F(ImportacaoTerceiros, DocumentosReaisDaLeituraCarregam)
     const QStringList lArquivos = d.entryList({S("*.xml")}, QDir::Files);
     ASSERT_FALSE(lArquivos.isEmpty()) << d.absolutePath().toStdString();
     for (const QString &a : lArquivos) {
+        // One of them is written with an "nfe:" prefix on every element.
         auto i = Importador(d.filePath(a));
-        // The document set finds documents by their unprefixed tags: one written with an
-        // "nfe:" prefix is refused as no NF-e.
-        if (a.startsWith(QLatin1String("35150711"))) {
-            EXPECT_EQ(MensagemDe([&] { i->TOtr_NfeXmlToNotaFiscal::Execute(); }),
-                      S("Não foi possível abrir o arquivo XML, verifique se o mesmo é um arquivo válido!"));
-            continue;
-        }
         i->TOtr_NfeXmlToNotaFiscal::Execute();
         EXPECT_FALSE(i->NFe().Emit.EnderEmit.xPais.trimmed().isEmpty()) << a.toStdString();
         const QString p = i->NFe().Transp.veicTransp.placa;

@@ -199,6 +199,9 @@ TEST(TiposDeLookup, ConsultarPassaACondicaoEDevolveAChaveComoTexto)
 {
     TFieldLookupDef d;
     U::SetFieldLookupDef(d);
+    // Other tests of this program register the program's lookups for good.
+    U::RemoverConsulta(RelDinTpLkp_Cliente);
+    U::RemoverConsulta(RelDinTpLkp_Estado);
     // Until its member registers, a described type has no lookup for the operator.
     EXPECT_EQ(Mensagem([&] { U::Consultar(d, RelDinTpLkp_Cliente); }),
               QStringLiteral("Lookup nao implementado para o campo Cliente. Contate a Zelnar Sistemas."));

@@ -33,6 +33,49 @@ bool TemAssinatura(const QByteArray &AXml)
     return fim > 0 && fim + 1 < AXml.size() && AXml.at(fim - 1) != '/' && AXml.at(fim + 1) != '<';
 }
 
+// Where an element's tag starts and where it ends, whatever prefix it was written with.
+struct TMarcaXml {
+    qsizetype Inicio = -1;
+    qsizetype Fim = -1;  // just past its '>'
+};
+
+bool ContinuaNome(char c) { return c != '>' && c != '/' && c != ' ' && c != '\t' && c != '\r' && c != '\n'; }
+
+// The first tag (opening when AFechamento is false) whose local name is ANome.
+TMarcaXml AcharMarca(const QByteArray &ATexto, QByteArrayView ANome, bool AFechamento)
+{
+    for (qsizetype i = ATexto.indexOf('<'); i >= 0; i = ATexto.indexOf('<', i + 1)) {
+        qsizetype p = i + 1;
+        if (p < ATexto.size() && ATexto.at(p) == '/') {
+            if (!AFechamento)
+                continue;
+            ++p;
+        } else if (AFechamento) {
+            continue;
+        }
+        qsizetype f = p;
+        while (f < ATexto.size() && ContinuaNome(ATexto.at(f)))
+            ++f;
+        QByteArrayView nome(ATexto.constData() + p, f - p);
+        if (const qsizetype dois = nome.indexOf(':'); dois >= 0)
+            nome = nome.sliced(dois + 1);
+        if (nome != ANome)
+            continue;
+        const qsizetype fecha = ATexto.indexOf('>', f);
+        if (fecha < 0)
+            return {};
+        return {i, fecha + 1};
+    }
+    return {};
+}
+
+qsizetype AcharAbertura(const QByteArray &ATexto, QByteArrayView ANome)
+{
+    return AcharMarca(ATexto, ANome, false).Inicio;
+}
+
+TMarcaXml AcharFechamento(const QByteArray &ATexto, QByteArrayView ANome) { return AcharMarca(ATexto, ANome, true); }
+
 QString EntreMarcas(const QByteArray &ATexto, const QByteArray &AInicio, const QByteArray &AFim)
 {
     const qsizetype i = ATexto.indexOf(AInicio);
@@ -438,32 +481,25 @@ bool TNotasFiscais::LoadFromString(const QByteArray &AXMLString, bool AGerarNFe)
         if (fim >= 0)
             resto.remove(ini, fim + 2 - ini);
     }
-    while (resto.contains("</NFe>")) {
-        QByteArray grupo = "nfeProc";
-        qsizetype fimGrupo = resto.indexOf("</nfeProc>");
-        if (fimGrupo < 0) {
+    // Documents are cut out as written (prefix and all), so their signatures still hold.
+    for (;;) {
+        const TMarcaXml nfeFim = AcharFechamento(resto, "NFe");
+        if (nfeFim.Inicio < 0)
+            break;
+        TMarcaXml grupoFim = AcharFechamento(resto, "nfeProc");
+        QByteArrayView grupo = "nfeProc";
+        if (grupoFim.Inicio < 0) {
             grupo = "procNFe";
-            fimGrupo = resto.indexOf("</procNFe>");
+            grupoFim = AcharFechamento(resto, grupo);
         }
         // A bare NFe ahead of a processed one is a document of its own, not skipped.
-        if (fimGrupo >= 0 && resto.indexOf("</NFe>") < resto.indexOf("<" + grupo))
-            fimGrupo = -1;
-        QByteArray documento;
-        qsizetype depois = 0;
-        if (fimGrupo < 0) {
-            const qsizetype p = resto.indexOf("</NFe>");
-            const qsizetype inicio = resto.indexOf("<NFe");
-            if (inicio < 0 || inicio > p)
-                break;
-            documento = resto.mid(inicio, p + 6 - inicio);
-            depois = p + 6;
-        } else {
-            const qsizetype inicio = resto.indexOf("<" + grupo);
-            if (inicio < 0 || inicio > fimGrupo)
-                break;
-            documento = resto.mid(inicio, fimGrupo + grupo.size() + 3 - inicio);
-            depois = fimGrupo + grupo.size() + 3;
-        }
+        const qsizetype grupoIni = grupoFim.Inicio >= 0 ? AcharAbertura(resto, grupo) : -1;
+        const bool emGrupo = grupoFim.Inicio >= 0 && grupoIni >= 0 && grupoIni < nfeFim.Inicio;
+        const qsizetype inicio = emGrupo ? grupoIni : AcharAbertura(resto, "NFe");
+        const qsizetype depois = emGrupo ? grupoFim.Fim : nfeFim.Fim;
+        if (inicio < 0 || inicio > depois)
+            break;
+        const QByteArray documento = resto.mid(inicio, depois - inicio);
         resto = resto.mid(depois).trimmed();
         NotaFiscal &n = Add();
         n.LerXML(documento);

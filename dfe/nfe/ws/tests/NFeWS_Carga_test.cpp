@@ -35,3 +35,40 @@ TEST(NFeWSCarga, NFeAvulsaAntesDeNfeProcNaoSePerde)
     EXPECT_EQ(b.NFe->NotasFiscais()[1].NumID(), processada.NumID());
     EXPECT_EQ(b.NFe->NotasFiscais()[1].NFe().procNFe.nProt, QStringLiteral("135250000000100"));
 }
+
+// Documents written with a namespace prefix on every element are found, and each is
+// kept as written.
+TEST(NFeWSCarga, DocumentosComPrefixoSaoEncontrados)
+{
+    TAmbienteServicos a;
+    NotaFiscal &primeira = a.Nova(2001);
+    NotaFiscal &segunda = a.Nova(2002);
+    primeira.GerarXML();
+    segunda.GerarXML();
+    const auto prefixado = [](QByteArray x) {
+        x = x.mid(x.indexOf("?>") + 2);
+        x.replace("xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "xmlns:nfe=\"http://www.portalfiscal.inf.br/nfe\"");
+        x.replace("</", "\x01");
+        x.replace("<", "<nfe:");
+        x.replace("\x01", "</nfe:");
+        return x;
+    };
+    const QByteArray doc1 = prefixado(primeira.XMLOriginal());
+    const QByteArray doc2 = "<nfe:nfeProc versao=\"4.00\" xmlns:nfe=\"http://www.portalfiscal.inf.br/nfe\">"
+        + prefixado(segunda.XMLOriginal()).replace(" xmlns:nfe=\"http://www.portalfiscal.inf.br/nfe\"", "")
+        + "</nfe:nfeProc>";
+    ASSERT_TRUE(doc1.startsWith("<nfe:NFe")) << doc1.left(80).toStdString();
+
+    TAmbienteServicos b;
+    ASSERT_TRUE(b.NFe->NotasFiscais().LoadFromString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doc1 + "\n" + doc2));
+    ASSERT_EQ(b.NFe->NotasFiscais().Count(), 2);
+    EXPECT_EQ(b.NFe->NotasFiscais()[0].NumID(), primeira.NumID());
+    EXPECT_EQ(b.NFe->NotasFiscais()[1].NumID(), segunda.NumID());
+    EXPECT_EQ(b.NFe->NotasFiscais()[0].XMLOriginal().contains("<nfe:infNFe"), true);
+    EXPECT_EQ(b.NFe->NotasFiscais()[1].XMLOriginal().startsWith("<nfe:nfeProc") ||
+                  b.NFe->NotasFiscais()[1].XMLOriginal().contains("<nfe:nfeProc"),
+              true);
+    // A tag that only begins with the name is no document.
+    TAmbienteServicos c;
+    EXPECT_FALSE(c.NFe->NotasFiscais().LoadFromString("<nfe:NFeX>1</nfe:NFeX>"));
+}
