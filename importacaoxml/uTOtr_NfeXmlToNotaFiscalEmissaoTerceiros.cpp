@@ -18,6 +18,7 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "fiscal/TNFETipos.h"
 #include "importacaoxml/TOtr_NfeTerceiros_SetCfopFaltando.h"
+#include "importacaoxml/LeituraImportacao.h"
 #include "importacaoxml/TOtr_NfeXmlCadastroParte.h"
 #include "importacaoxml/TOtr_NotaFiscalVerificaListaProdutos.h"
 #include "notafiscal/LeituraNota.h"
@@ -25,15 +26,9 @@
 #include "config/uT_SysCfgTipos.h"
 #include "uT_TipoComumException.h"
 
-namespace {
+using LeituraImportacao::Ler;
 
-Variant Ler(const char *pSQL, std::initializer_list<Variant> pParametros)
-{
-    for (const Variant &v : pParametros)
-        if (Vazio(v))
-            return Variant::Null();
-    return LeituraNota::Valor(TBaseDadosPadrao::BD(), nullptr, S(pSQL), std::vector<Variant>(pParametros));
-}
+namespace {
 
 // The supplier's exit CFOPs whose purchase code differs from the plain first-digit change.
 struct TCfopEntrada {

@@ -123,13 +123,18 @@ void TfOtr_NfeXMLToNotaFiscalProduto::Btn_ConfirmaClick()
 {
     if (BtnEd_Produto && BtnEd_Produto->hasFocus())
         BtnEd_ProdutoExit();
-    SetModalResult(mrOk);
+    // The close check runs here too: a modal result alone does not ask the window.
+    bool lPode = true;
+    FormCloseQuery(lPode);
+    if (lPode)
+        SetModalResult(mrOk);
 }
 
 void TfOtr_NfeXMLToNotaFiscalProduto::Btn_1Click()
 {
     if (BtnEd_Produto)
         BtnEd_Produto->setText(S("0"));
+    FProduto = 0;
     SetModalResult(mrCancel);
 }
 

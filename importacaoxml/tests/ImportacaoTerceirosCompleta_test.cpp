@@ -9,10 +9,12 @@
 #include "MensagemDe.h"
 #include "TDOZuNFe.h"
 #include "TAbsQuery.h"
+#include "TAbsTransaction.h"
 #include "TField.h"
 #include "TNotasFiscais.h"
 #include "importacaoxml/TOtr_NfeXmlToNotaFiscalFactory.h"
 #include "notafiscal/LeituraNota.h"
+#include "notafiscal/TMov_NotaFiscal.h"
 
 // A supplier's NF-e imported whole: items, taxes, totals and payments written in one
 // save, then the payables, the stored XML and its DF-e rows, the order and the file.
@@ -504,6 +506,38 @@ TEST_F(Nsu, NsusPropriosEmSequencia)
     EXPECT_EQ(Texto(Valor(S("select list(NSU, ',') from (select NSU from NOTA_FISCAL_NSU order by NSU)"))),
               S("P00000000000000,P00000000000001"));
     EXPECT_EQ(TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::GetSufixoGerador(), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// Two imports at once: the first holds its own NSU uncommitted while the second numbers its
+// row; the unique key sends the second past it, and both keep their numbers.
+TEST_F(Nsu, DuasImportacoesAoMesmoTempoTomamDoisNsus)
+{
+    std::unique_ptr<TOtr_NfeXmlToNotaFiscalEmissaoTerceiros> lImportadores[2];
+    for (int k = 0; k < 2; ++k) {
+        lImportadores[k] = Importador(Documento(S("n%1.xml").arg(k), 1, [k](TNFe &N) { N.Ide.nNF = 3000 + k; }));
+        TOtr_NfeXmlToNotaFiscalEmissaoTerceiros *i = lImportadores[k].get();
+        i->TOtr_NfeXmlToNotaFiscal::Execute();
+        i->FMov_NotaFiscal->Incluir();
+        i->FMov_NotaFiscal->Campo(S("ID"))->SetAsInteger(9001 + k);
+        i->FMov_NotaFiscal->Campo(S("FK_EMPRESA"))->SetAsInteger(21);
+    }
+    TAbsTransaction *a = lImportadores[0]->Transaction();
+    TAbsTransaction *b = lImportadores[1]->Transaction();
+    ASSERT_NE(a, b);
+    a->StartTransaction();
+    lImportadores[0]->VincularNotaFiscalNsu(0);
+    b->StartTransaction();
+    lImportadores[1]->VincularNotaFiscalNsu(0);
+    b->Commit();
+    a->Commit();
+    EXPECT_EQ(Texto(Valor(S("select list(NSU, ',') from (select NSU from NOTA_FISCAL_NSU order by NSU)"))),
+              S("P00000000000000,P00000000000001"));
+    for (int k = 0; k < 2; ++k)
+        lImportadores[k]->FMov_NotaFiscal->Cancelar();
 }
 
 }  // namespace
