@@ -314,6 +314,8 @@ void TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::GerarDuplicatas(qint32 pEmpresa, q
 
 QString TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::GetSufixoGerador()
 {
+    // A database whose generator procedure appends a suffix keeps GEN_TESTE to show it; ours
+    // has neither, so the lookup fails and there is no suffix.
     try {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
         const Variant r = Ler("select RESULT from SP_GET_GENERATOR(:P1)", {Variant(S("GEN_TESTE"))});

@@ -2,9 +2,7 @@ SET TERM ^ ;
 
 /* DF-e distribution rows written by the import of a supplier's NF-e: the columns it
    fills when the document never came through the distribution (an own NSU, "P" and
-   14 characters) or when it links the rows of its key to the new invoice.
-   GEN_TESTE is the generator whose value, compared with what SP_GET_GENERATOR
-   returns for it, shows the suffix a database appends to its generator values. */
+   14 characters) or when it links the rows of its key to the new invoice. */
 EXECUTE BLOCK AS
 DECLARE VARIABLE D VARCHAR(16000) CHARACTER SET NONE = '';
 BEGIN
@@ -26,7 +24,6 @@ BEGIN
     IF (D <> '') THEN
         EXECUTE STATEMENT 'ALTER TABLE NOTA_FISCAL_NSU ' || SUBSTRING(D FROM 2);
     EXECUTE PROCEDURE SP_CRIA_SEQUENCIA('GEN_NOTA_FISCAL_NSU');
-    EXECUTE PROCEDURE SP_CRIA_SEQUENCIA('GEN_TESTE');
 END^
 
 /* Two workstations importing at once must not take one own NSU: the second insert

@@ -541,3 +541,24 @@ TEST_F(Nsu, DuasImportacoesAoMesmoTempoTomamDoisNsus)
 }
 
 }  // namespace
+
+namespace {
+
+// A database whose generator procedure appends 07 to every value numbers its own NSUs
+// with that suffix.
+TEST_F(Nsu, SufixoDoGeradorNoNsuProprio)
+{
+    Executar(S("create sequence GEN_TESTE"));
+    Executar(S("create or alter procedure SP_GET_GENERATOR (GENERATOR_NAME varchar(63)) returns (RESULT integer) as "
+               "declare variable V bigint; begin select RESULT from SP_GET_GENERATOR_INT64(:GENERATOR_NAME) into :V; "
+               "RESULT = V * 100 + 7; suspend; end"));
+    EXPECT_EQ(TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::GetSufixoGerador(), S("07"));
+    auto i = Importador(Documento(S("a.xml")));
+    i->Execute();
+    auto j = Importador(Documento(S("b.xml"), 1, [](TNFe &N) { N.Ide.nNF = 1002; }));
+    j->Execute();
+    EXPECT_EQ(Texto(Valor(S("select list(NSU, ',') from (select NSU from NOTA_FISCAL_NSU order by NSU)"))),
+              S("P00000000000007,P00000000000107"));
+}
+
+}  // namespace
