@@ -1,14 +1,18 @@
 // XML import: one supplier NF-e of 10 items loaded, normalised and checked up to its
 // header (company, supplier and carrier found, duplicate and CFOP checks, the header and
 // the item list filled for the candidate screen), and the item list of a 500-item document
-// matched to registered products with unit conversions and the adjusted MVA.
+// matched to registered products with unit conversions and the adjusted MVA; and 1,000
+// supplier NF-e files of 10 items each imported whole (issuer, carrier and products
+// registered, products found by the supplier's code, no dialog).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "BenchPrograma.h"
 #include "NFeFornecedorTeste.h"
@@ -26,6 +30,7 @@ namespace {
 QString gArquivo;
 QString gErro;
 int gProdutos = 0;
+double gMedianaArquivo = 0;
 
 void PrepararBase(TAbsDataBase *b)
 {
@@ -34,6 +39,14 @@ void PrepararBase(TAbsDataBase *b)
       "(9021, 'EMPRESA COMPRADORA LTDA', '11.444.777/0001-61', 'S', 0, 'J')");
     X("insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO, NOTA_FISCAL_IMPRIME, ESTOQUE_ENTRADA_SAIDA) values "
       "(9301, 1, 'COMPRA', 'N', 'E')");
+    X("update or insert into CFOP (ID, CFOP, NATUREZA_OPERACAO) values (91102, '1102', 'COMPRA') "
+      "matching (CFOP)");
+    X("update or insert into SITUACAO_TRIB (ID, CODIGO, DESCRICAO) values (90000, '000', 'TRIBUTADA INTEGRALMENTE') "
+      "matching (CODIGO)");
+    // The invoice reads its company's main address back after the save.
+    X("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF) values (9021, 9021, 0, 'SP')");
+    X("insert into PRODUTO_FISCAL_GRUPO (ID, DESCRICAO) values (9051, 'GRUPO DA COMPRADORA')");
+    X("insert into CADASTRO_FISCAL (ID, FK_CADASTRO, FK_PRODUTO_FISCAL_GRUPO) values (9021, 9021, 9051)");
     // The issuer's and the carrier's cities, as a new installation's list has them.
     X("update or insert into UF_MUNICIPIO_IBGE (ID, CODIGO_MUNICIPIO, MUNICIPIO, UF) values "
       "(93550308, 3550308, 'SAO PAULO', 'SP') matching (CODIGO_MUNICIPIO)");
@@ -138,6 +151,84 @@ void BM_XmlMatchList500Items(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_XmlMatchList500Items)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Whole imports of distinct documents, one importer per file as the entry screen makes them.
+void BM_XmlImport1000Files(benchmark::State &state)
+{
+    TAbsDataBase *b = Base();
+    const int lArquivos = ZelnarBench::Tamanho(1000, 5);
+    const QString lPasta = QFileInfo(gArquivo).absolutePath();
+    // The first file registers the supplier and the carrier; its items are then this
+    // supplier's codes of ten registered products.
+    TOtr_NotaFiscalVerificaListaProdutos::Tela() = [](TOtr_NotaFiscalVerificaListaProdutos *) { return false; };
+    {
+        std::unique_ptr<TOtr_XmlToNotaFiscal> i(TOtr_NfeXmlToNotaFiscalFactory::getInstance(TpImpXml_EmissaoTerceiros));
+        i->SetFileName(gArquivo);
+        i->SetTipoPedidoID(9301);
+        try {
+            i->Execute();
+        } catch (const Exception &) {
+        }
+    }
+    // No dialog: the list is confirmed as it stands.
+    TOtr_NotaFiscalVerificaListaProdutos::Tela() = [](TOtr_NotaFiscalVerificaListaProdutos *) { return true; };
+    b->ExecuteSQL(nullptr, QStringLiteral("execute block as declare i integer = 1; declare f integer; begin\n"
+                                          "  select ID from CADASTRO where CNPJ_CPF = '11.222.333/0001-81' into :f;\n"
+                                          "  while (i <= 10) do begin\n"
+                                          "    update or insert into PRODUTO_FORNECEDOR (ID, FK_FORNECEDOR, FK_PRODUTO, "
+                                          "NRO_FABRICANTE, PRINCIPAL) values (900000 + :i, :f, 100000 + :i, 'P' || :i, 'S') "
+                                          "matching (ID);\n"
+                                          "    i = i + 1;\n"
+                                          "  end\n"
+                                          "end"));
+    QStringList lNomes;
+    for (int k = 0; k < lArquivos; ++k) {
+        const QString lNome = QDir(lPasta).filePath(QStringLiteral("lote-%1.xml").arg(k));
+        if (!QFileInfo::exists(lNome)) {
+            const QByteArray x = NFeFornecedorTeste::Documento(
+                10, QStringLiteral("11444777000161"), QStringLiteral("EMPRESA COMPRADORA LTDA"),
+                [k](TNFe &N) { N.Ide.nNF = 20000 + k; });
+            QFile f(lNome);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(x);
+        }
+        lNomes << lNome;
+    }
+    std::vector<double> lPorArquivo;
+    for (auto _ : state) {
+        // Each iteration imports the documents as new ones.
+        b->ExecuteSQL(nullptr, QStringLiteral("delete from NOTA_FISCAL_NFE where XML_TIPO = 3"));
+        lPorArquivo.clear();
+        QElapsedTimer t;
+        t.start();
+        for (const QString &a : lNomes) {
+            QElapsedTimer u;
+            u.start();
+            qint32 lNota = 0;
+            try {
+                std::unique_ptr<TOtr_XmlToNotaFiscal> i(
+                    TOtr_NfeXmlToNotaFiscalFactory::getInstance(TpImpXml_EmissaoTerceiros));
+                i->SetFileName(a);
+                i->SetTipoPedidoID(9301);
+                i->SetExibeManifestacao(false);
+                gErro = QStringLiteral("no invoice");
+                lNota = i->Execute();
+            } catch (const std::exception &E) {
+                gErro = QString::fromUtf8(E.what());
+            }
+            if (lNota == 0) {
+                state.SkipWithError(("a file was not imported: " + gErro).toStdString().c_str());
+                return;
+            }
+            lPorArquivo.push_back(Ms(u));
+        }
+        state.SetIterationTime(Ms(t) / 1000);
+    }
+    TOtr_NotaFiscalVerificaListaProdutos::Tela() = {};
+    std::sort(lPorArquivo.begin(), lPorArquivo.end());
+    gMedianaArquivo = lPorArquivo.empty() ? 0 : lPorArquivo[lPorArquivo.size() / 2];
+}
+ZELNAR_BENCHMARK(BM_XmlImport1000Files)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -149,5 +240,9 @@ int main(int argc, char **argv)
                                        "xml_import_header_of_budget_15ms", 15);
         ZelnarBench::FiguraNoOrcamento("xml_match_list_500_items", T("BM_XmlMatchList500Items"), "ms", 2,
                                        "xml_match_list_500_items_of_budget_300ms", 300);
+        ZelnarBench::FiguraNoOrcamento("xml_import_1000_files", T("BM_XmlImport1000Files"), "ms", 0,
+                                       "xml_import_1000_files_of_budget_40s", 40000);
+        ZelnarBench::FiguraNoOrcamento("xml_import_per_file", gMedianaArquivo, "ms", 2,
+                                       "xml_import_per_file_of_budget_40ms", 40);
     });
 }

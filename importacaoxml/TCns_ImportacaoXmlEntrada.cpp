@@ -51,6 +51,11 @@ QString ClientePedido(qint32 pPedido)
                      pPedido));
 }
 
+QString DescricaoProduto(qint32 pProduto)
+{
+    return pProduto == 0 ? QString() : Texto(Ler(S("select DESCRICAO from PRODUTO where ID = :P1"), pProduto));
+}
+
 qint32 TipoPedidoDoPedido(qint32 pPedido)
 {
     return Inteiro(Ler(S("select FK_TIPO_PEDIDO from PEDIDO where ID = :P1"), pPedido));

@@ -18,6 +18,8 @@ QString DescricaoTipoPedido(qint32 pTipoPedido);
 QString NumeroPedido(qint32 pPedido, qint32 pTipoPedido);
 QString ClientePedido(qint32 pPedido);
 qint32 TipoPedidoDoPedido(qint32 pPedido);
+// The description of product pProduto; empty for none.
+QString DescricaoProduto(qint32 pProduto);
 // Confirmed only for a type the import may use, never the services kind.
 bool TipoPedidoPermitido(qint32 pTipoPedido);
 

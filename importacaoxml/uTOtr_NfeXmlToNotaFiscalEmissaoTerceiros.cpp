@@ -18,6 +18,7 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "fiscal/TNFETipos.h"
 #include "importacaoxml/TOtr_NfeTerceiros_SetCfopFaltando.h"
+#include "importacaoxml/LeituraImportacao.h"
 #include "importacaoxml/TOtr_NfeXmlCadastroParte.h"
 #include "importacaoxml/TOtr_NotaFiscalVerificaListaProdutos.h"
 #include "notafiscal/LeituraNota.h"
@@ -25,15 +26,9 @@
 #include "config/uT_SysCfgTipos.h"
 #include "uT_TipoComumException.h"
 
-namespace {
+using LeituraImportacao::Ler;
 
-Variant Ler(const char *pSQL, std::initializer_list<Variant> pParametros)
-{
-    for (const Variant &v : pParametros)
-        if (Vazio(v))
-            return Variant::Null();
-    return LeituraNota::Valor(TBaseDadosPadrao::BD(), nullptr, S(pSQL), std::vector<Variant>(pParametros));
-}
+namespace {
 
 // The supplier's exit CFOPs whose purchase code differs from the plain first-digit change.
 struct TCfopEntrada {
@@ -53,6 +48,24 @@ TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::TCfopFaltando &TOtr_NfeXmlToNotaFiscalE
 {
     static TCfopFaltando d;
     return d;
+}
+
+TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::TEscolherProduto &TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::DialogoProduto()
+{
+    static TEscolherProduto d;
+    return d;
+}
+
+TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::TTelaDuplicatas &TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::TelaDuplicatas()
+{
+    static TTelaDuplicatas t;
+    return t;
+}
+
+TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::TMaisInfo &TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::MaisInfoManifestacao()
+{
+    static TMaisInfo m;
+    return m;
 }
 
 QString TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::ConverterCfopEntrada(const QString &pCfop, bool pIndustria)
@@ -104,6 +117,13 @@ qint32 TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::Execute()
     if (FEmpresaID == 0)
         throw TExceptionValidacao(S("A Empresa :") + n.Dest.xNome + S(" CNPJ:") + n.Dest.CNPJCPF +
                                   S("\rNão foi encontrada no sistema!"));
+    // The invoice reads its company's main address back after the save: without one the
+    // invoice would be written and then unreadable, so the import stops first.
+    if (Ler("select first 1 ID from CADASTRO_ENDERECO where FK_CADASTRO = :P1 and TIPO_ENDERECO = 0",
+            {Variant(FEmpresaID)})
+            .IsNull())
+        throw TExceptionValidacao(S("A Empresa :") + n.Dest.xNome + S(" CNPJ:") + n.Dest.CNPJCPF +
+                                  S("\rNão possui endereço principal cadastrado!\rCorrija o cadastro antes de importar o XML!"));
     FFornecedorID = CadastroParteXml::ProcurarDocumento(TPZ_Validacao::CNPJ_CPFSetMask(n.Emit.CNPJCPF));
     if (FFornecedorID == 0)
         FFornecedorID = CadastrarFornecedor();
@@ -127,8 +147,9 @@ qint32 TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::Execute()
         return 0;
     }
 
+    qint32 lNovoPedido = 0;
+    qint32 lNota = 0;
     try {
-        qint32 lNovoPedido = 0;
         if (FGerarPedido && FPedidoID == 0)
             lNovoPedido = TBaseDadosPadrao::BD()->GetAutoIncrement(S("GEN_PEDIDO_ID"));
         PreencherCabecalho(lNovoPedido);
@@ -136,14 +157,28 @@ qint32 TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::Execute()
         bool lItens = true;
         if (n.Ide.NFref.Count() > 0 && !n.Ide.NFref[0].refNFe.trimmed().isEmpty())
             lItens = TPortaMensagem::Perguntar(S("Nota Complementar. Deseja Importar os itens da Nota?"), true);
-        if (lItens)
+        FFornecedorSimples = n.Emit.CRT == crtSimplesNacional || n.Emit.CRT == crtMEI;
+        const TICMSTot &t = n.Total.ICMSTot;
+        const Currency lRecalculado = t.vProd + t.vST + t.vFCPST - t.vDesc - t.vICMSDeson + t.vFrete + t.vSeg +
+                                      t.vOutro + t.vII + t.vIPI + t.vIPIDevol;
+        FTotalConfere = lRecalculado == t.vNF;
+        FGrupoFiscal = 0;
+        if (lItens) {
             ListarItens();
-        throw TExceptionRecursoNaoDisponivel(
-            S("A importação dos itens, impostos e totais da nota ainda não está disponível."));
+            for (int i = 0; i < n.Det.Count(); ++i)
+                if (n.Det[i].Prod.qCom > Currency(0))
+                    ImportarItem(i, ProdutoDoItem(i));
+        }
+        ImportarTotais();
+        FMov_NotaFiscal->Gravar();
+        FMov_NotaFiscal->SendToDB();
+        lNota = FMov_NotaFiscal->Campo(S("ID"))->AsInteger();
     } catch (...) {
         FMov_NotaFiscal->Cancelar();
         throw;
     }
+    Concluir(lNota, lNovoPedido);
+    return lNota;
 }
 
 void TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::CfopsFaltando()
@@ -247,11 +282,13 @@ void TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::ListarItens()
     const auto C = [d](const char *c) { return d->FieldByName(S(c)); };
     for (int i = 0; i < n.Det.Count(); ++i) {
         const TProd &p = n.Det[i].Prod;
+        if (!(p.qCom > Currency(0)))
+            continue;
         const TICMS &icms = n.Det[i].Imposto.ICMS;
-        const QString lCodigo = GetCodigoProduto(0, i);
+        const QString lCodigo = GetCodigoProduto(0, i).left(50);
         d->Append();
         C("SEQUENCIA_XML")->SetAsInteger(i);
-        C("CODIGO_PRODUTO_XML")->SetAsString(lCodigo.left(50));
+        C("CODIGO_PRODUTO_XML")->SetAsString(lCodigo);
         C("DESCRICAO_PRODUTO_XML")->SetAsString(p.xProd.left(80));
         C("PERCENTUAL_ICMS_XML")->SetAsFloat(icms.pICMS.ToDouble());
         C("PERCENTUAL_IVA_XML")->SetAsFloat(icms.pMVAST.ToDouble());
@@ -259,8 +296,23 @@ void TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::ListarItens()
         C("PERCENTUAL_ICMS_BASE")->SetAsFloat(icms.pICMS.ToDouble());
         C("UNIDADE_XML")->SetAsString(p.uCom.toUpper().left(50));
         C("QTDE_XML")->SetAsFloat(p.qCom.ToDouble());
-        // The item's code as a registered barcode matches it; any other becomes a new product.
-        C("CODIGO_PRODUTO_BASE")->SetAsString(lCodigo.left(50));
+        // The guess: this supplier's code first, then (unless only supplier codes count)
+        // a barcode or a reference. The list follows the product's first barcode.
+        qint32 lProduto = Inteiro(Ler("select first 1 FK_PRODUTO from PRODUTO_FORNECEDOR where NRO_FABRICANTE = :P1 "
+                                      "and FK_FORNECEDOR = :P2",
+                                      {Variant(lCodigo), Variant(FFornecedorID)}));
+        if (lProduto == 0 && FTipoImportacaoProduto != TpImp_cProdFab) {
+            lProduto = Inteiro(Ler("select first 1 FK_PRODUTO from PRODUTO_CODIGO_BARRA where CODIGO_BARRA = :P1",
+                                   {Variant(lCodigo)}));
+            if (lProduto == 0)
+                lProduto = Inteiro(Ler("select first 1 ID from PRODUTO where REFERENCIA = :P1", {Variant(lCodigo)}));
+        }
+        if (lProduto != 0)
+            C("CODIGO_PRODUTO_BASE")->SetAsString(TOtr_NotaFiscalVerificaListaProdutos::CodigoBarraDoProduto(lProduto));
+        if (C("CODIGO_PRODUTO_BASE")->AsString().isEmpty()) {
+            C("DESCRICAO_PRODUTO_BASE")->SetAsString(S("PRODUTO NOVO"));
+            C("UNIDADE_PRODUTO")->SetAsString(p.uCom.toUpper().left(50));
+        }
         d->Post();
     }
     d->First();

@@ -16,7 +16,7 @@
 #include "importacaoxml/uTOtr_NfeXmlToNotaFiscalEmissaoTerceiros.h"
 
 // A new installation's database (reference tables filled) as the default database, with
-// the buying company E (21, CNPJ 11.444.777/0001-61, SP) and four order types: purchase
+// the buying company E (21, CNPJ 11.444.777/0001-61, SP, product fiscal group 51) and four order types: purchase
 // (301), sale issuing its own invoices (302), import (303, issuing too) and services (304).
 class BaseImportacaoXml : public BaseTemporaria {
 protected:
@@ -32,6 +32,8 @@ protected:
                  "insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, CHK_EMPRESA, STATUS, FISICA_JURIDICA) "
                  "values (21, 'EMPRESA COMPRADORA LTDA', 'COMPRADORA', '11.444.777/0001-61', 'S', 0, 'J')",
                  "insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF) values (21, 21, 0, 'SP')",
+                 "insert into PRODUTO_FISCAL_GRUPO (ID, DESCRICAO) values (51, 'GRUPO DA COMPRADORA')",
+                 "insert into CADASTRO_FISCAL (ID, FK_CADASTRO, FK_PRODUTO_FISCAL_GRUPO) values (21, 21, 51)",
                  "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO, NOTA_FISCAL_IMPRIME, ESTOQUE_ENTRADA_SAIDA) "
                  "values (301, 1, 'COMPRA DE MERCADORIA', 'N', 'E')",
                  "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO, NOTA_FISCAL_IMPRIME, ESTOQUE_ENTRADA_SAIDA) "
@@ -70,6 +72,8 @@ protected:
         TConsultaGenerica::Interceptador() = {};
         TOtr_NotaFiscalVerificaListaProdutos::Tela() = {};
         TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::DialogoCfopFaltando() = {};
+        TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::DialogoProduto() = {};
+        TOtr_NfeXmlToNotaFiscalEmissaoTerceiros::TelaDuplicatas() = {};
         TPortaMensagem::SetDigitar({});
         TPortaMensagem::SetPerguntar({});
         TPortaMensagem::SetAvisar({});

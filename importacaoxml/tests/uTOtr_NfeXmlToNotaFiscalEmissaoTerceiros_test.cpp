@@ -86,16 +86,6 @@ TEST_F(ImportacaoTerceiros, RegistraFornecedorETransportadoraEChegaAoCabecalho)
     EXPECT_EQ(j->FornecedorID(), lFornecedor);
 }
 
-TEST_F(ImportacaoTerceiros, ConfirmadoParaNosItensSemGravarNota)
-{
-    auto i = Importador(Documento(S("nota.xml")));
-    CapturarCabecalho(i.get(), true);
-    EXPECT_EQ(MensagemDe([&] { i->Execute(); }),
-              S("A importação dos itens, impostos e totais da nota ainda não está disponível."));
-    EXPECT_EQ(Contar(S("select count(*) from NOTA_FISCAL")), 0);
-    EXPECT_FALSE(i->FMov_NotaFiscal->DtSet()->State() == dsInsert);
-}
-
 TEST_F(ImportacaoTerceiros, DestinatarioQueNaoEEmpresaRecusadoAntesDeCadastrar)
 {
     auto i = Importador(Documento(S("outra.xml"), 1, [](TNFe &N) {
@@ -178,10 +168,13 @@ TEST_F(ImportacaoTerceiros, NotaComplementarSemItensNaoMostraALista)
     }));
     FSim = false;
     CapturarCabecalho(i.get(), false);
-    EXPECT_EQ(MensagemDe([&] { i->Execute(); }),
-              S("A importação dos itens, impostos e totais da nota ainda não está disponível."));
+    const qint32 lNota = i->Execute();
     EXPECT_TRUE(FPerguntas.contains(S("Nota Complementar. Deseja Importar os itens da Nota?")));
     EXPECT_EQ(FItens, -1);
+    // Header, totals and payments, no items.
+    ASSERT_NE(lNota, 0);
+    EXPECT_EQ(Contar(S("select count(*) from NOTA_FISCAL_ITEM where FK_NOTA_FISCAL = %1").arg(lNota)), 0);
+    EXPECT_EQ(Contar(S("select count(*) from NOTA_FISCAL_PAGAMENTO where FK_NOTA_FISCAL = %1").arg(lNota)), 1);
 }
 
 TEST_F(ImportacaoTerceiros, ArquivoQueNaoENFeNemLeNemGrava)
