@@ -26,7 +26,7 @@ void ComoErroInterno(const std::function<void()> &pAcao)
     }
 }
 
-// The numbered sales and quote printouts are not part of this installation yet.
+// The numbered sales or quote printouts are not installed (their port is unset).
 [[noreturn]] void SemModelos()
 {
     throw TExceptionErroInterno(QStringLiteral("Modelos de impressão de pedido ainda não disponíveis"));
@@ -74,7 +74,12 @@ void TOtr_ImpressaoLayoutTeste::ImprimirModeloOrcamento()
     FID = PedidoAmostra();
     if (FID.IsNull() || FID.IsEmpty())
         throw TExceptionValidacao(QStringLiteral("Nenhum Pedido foi encontrado para imprimir o Modelo!"));
-    SemModelos();
+    if (!TPortaImpressaoPedido::TemImprimirOrcamento())
+        SemModelos();
+    const qint32 lPrimeiro = FTodos ? 1 : FModeloID;
+    const qint32 lUltimo = FTodos ? FMaxModelo : FModeloID;
+    for (qint32 m = lPrimeiro; m <= lUltimo; ++m)
+        TPortaImpressaoPedido::ImprimirOrcamento({FID.AsInteger()}, m, 0);
 }
 
 void TOtr_ImpressaoLayoutTeste::ImprimirDinamico(TModeloImp pDinamico)

@@ -8,8 +8,10 @@
 #include "TAbsDataBase.h"
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "TAplicacaoGuardada.h"
 #include "TPZ_Imagem.h"
 #include "bPZ_ImagemDBZelnar.h"
+#include "impressaopedido/uTCns_PedidoOrcamentoImpSQL.h"
 #include "impressaopedido/uTCns_PedidoVendaImpSQL.h"
 #include "login/uT_PesquisaIni.h"
 #include "relatorio/uTRel_Visualisador.h"
@@ -33,9 +35,9 @@ struct TRegistro {
     TDMRel_VendaPedidoModelo::TFabrica Fabrica;
 };
 
-std::map<int, TRegistro> &Registros()
+std::map<std::pair<TFamiliaPedido, int>, TRegistro> &Registros()
 {
-    static std::map<int, TRegistro> r;
+    static std::map<std::pair<TFamiliaPedido, int>, TRegistro> r;
     return r;
 }
 
@@ -92,26 +94,27 @@ TDMRel_VendaPedidoModelo::~TDMRel_VendaPedidoModelo()
 
 void TDMRel_VendaPedidoModelo::Registrar(const TModeloVendaPedido &pLinha, TFabrica pFabrica)
 {
-    Registros()[pLinha.Numero] = {pLinha, std::move(pFabrica)};
+    Registros()[{pLinha.Familia, pLinha.Numero}] = {pLinha, std::move(pFabrica)};
 }
 
-std::vector<int> TDMRel_VendaPedidoModelo::Numeros()
+std::vector<int> TDMRel_VendaPedidoModelo::Numeros(TFamiliaPedido pFamilia)
 {
     std::vector<int> n;
     for (const auto &[k, v] : Registros())
-        n.push_back(k);
+        if (k.first == pFamilia)
+            n.push_back(k.second);
     return n;
 }
 
-const TModeloVendaPedido *TDMRel_VendaPedidoModelo::Linha(int pNumero)
+const TModeloVendaPedido *TDMRel_VendaPedidoModelo::Linha(int pNumero, TFamiliaPedido pFamilia)
 {
-    const auto i = Registros().find(pNumero);
+    const auto i = Registros().find({pFamilia, pNumero});
     return i == Registros().end() ? nullptr : &i->second.Linha;
 }
 
-TDMRel_VendaPedidoModelo *TDMRel_VendaPedidoModelo::Criar(int pNumero)
+TDMRel_VendaPedidoModelo *TDMRel_VendaPedidoModelo::Criar(int pNumero, TFamiliaPedido pFamilia)
 {
-    const auto i = Registros().find(pNumero);
+    const auto i = Registros().find({pFamilia, pNumero});
     if (i == Registros().end())
         return nullptr;
     std::unique_ptr<TDMRel_VendaPedidoModelo> m(i->second.Fabrica());
@@ -119,9 +122,11 @@ TDMRel_VendaPedidoModelo *TDMRel_VendaPedidoModelo::Criar(int pNumero)
     return m.release();
 }
 
-QString TDMRel_VendaPedidoModelo::ArquivoLayout(int pNumero)
+QString TDMRel_VendaPedidoModelo::ArquivoLayout(int pNumero, TFamiliaPedido pFamilia)
 {
     InicializarLayoutsPedidoVenda();
+    if (pFamilia == TFamiliaPedido::Orcamento)
+        return QStringLiteral(":/impressaopedido/layouts/OrcamentoPedidoMod%1.zrl").arg(pNumero, 3, 10, QLatin1Char('0'));
     return QStringLiteral(":/impressaopedido/layouts/VendaPedidoMod%1.zrl").arg(pNumero);
 }
 
@@ -133,8 +138,9 @@ void TDMRel_VendaPedidoModelo::DataModuleCreate()
     case TSqlVendaPedido::Mod003: FCns_PedidoVendaImpSQL = new TCns_PedidoVendaImpSQLMod003(this); break;
     case TSqlVendaPedido::Mod004: FCns_PedidoVendaImpSQL = new TCns_PedidoVendaImpSQLMod004(this); break;
     case TSqlVendaPedido::Mod005: FCns_PedidoVendaImpSQL = new TCns_PedidoVendaImpSQLMod005(this); break;
+    case TSqlVendaPedido::Orcamento: FCns_PedidoVendaImpSQL = new TCns_PedidoOrcamentoImpSQLMod001(this); break;
     }
-    FRelatorio->LoadFromFile(ArquivoLayout(FLinha.Numero));
+    FRelatorio->LoadFromFile(ArquivoLayout(FLinha.Numero, FLinha.Familia));
     const std::pair<const char *, TAbsQuery *> kPipelines[] = {
         {"ppDBPpln_Pedido", FCns_PedidoVendaImpSQL->Dts_Pedido()},
         {"ppDBPpln_PedidoItem", FCns_PedidoVendaImpSQL->Dts_PedidoItem()},
@@ -198,6 +204,11 @@ QString TDMRel_VendaPedidoModelo::TextoFrete(TFreteVendaPedido pVariante, const 
             "Transporte Próprio por conta do Remetente", "Transporte Próprio por conta do Destinatário", "SEM FRETE",
         };
         return v >= 1 && v <= 7 ? QString::fromUtf8(kLongo[v - 1]) : pTexto;
+    }
+    case TFreteVendaPedido::PorConta: {
+        static const char *const kPorConta[] = {"Remetente (CIF)", "Destinatário (FOB)", "Terceiros", "S/ Transporte",
+                                                "Próprio p/ conta Remetente", "Próprio p/ conta Destinatário"};
+        return v >= 1 && v <= 6 ? QString::fromUtf8(kPorConta[v - 1]) : pTexto;
     }
     case TFreteVendaPedido::Nenhum:
         break;
@@ -314,8 +325,15 @@ void TDMRel_VendaPedidoModelo::CarregarLogo()
         };
         return;
     case TLogoVendaPedido::Banner: {
+        // A picture the JPEG reader refuses is no banner; any other failure is shown and
+        // the printout goes on without it.
         QImage lLogo;
-        TPZ_ImagemDBZelnar::ImgParametrosToTppImageBanner(lLogo);
+        try {
+            TPZ_ImagemDBZelnar::ImgParametrosToTppImageBanner(lLogo);
+        } catch (const std::exception &E) {
+            TratarExcecaoDeEvento(E);
+            lLogo = QImage();
+        }
         lImagem->SetDados(Png(lLogo));
         return;
     }

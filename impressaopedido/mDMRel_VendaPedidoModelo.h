@@ -13,7 +13,11 @@ class TRelItem;
 class TRelPipeline;
 
 // How a model's SQL object comes to be: one of the printout SQL classes.
-enum class TSqlVendaPedido { Mod001, Mod002, Mod003, Mod004, Mod005 };
+// Orcamento: the quote printout data, which every quote model reads.
+enum class TSqlVendaPedido { Mod001, Mod002, Mod003, Mod004, Mod005, Orcamento };
+
+// The two families of numbered models: sales orders and quotes, each numbered from 1.
+enum class TFamiliaPedido { Venda, Orcamento };
 
 // Where the company logo comes from: none, the default company's when the module
 // is made (or the banner picture, or two images), or each order's own company
@@ -21,13 +25,15 @@ enum class TSqlVendaPedido { Mod001, Mod002, Mod003, Mod004, Mod005 };
 enum class TLogoVendaPedido { Nenhum, Parametros, Banner, DuasImagens, PorPedido };
 
 // The freight-payer text of a model's freight field.
-enum class TFreteVendaPedido { Nenhum, Tabela, Curto, Longo };
+// PorConta: the payer's short name ("Remetente (CIF)").
+enum class TFreteVendaPedido { Nenhum, Tabela, Curto, Longo, PorConta };
 
 // The order-kind title of a model's title label.
 enum class TTituloVendaPedido { Nenhum, Padrao, DescricaoRemessa, Orcamento };
 
 // A row of the model table: what the base needs to run a model.
 struct TModeloVendaPedido {
+    TFamiliaPedido Familia = TFamiliaPedido::Venda;
     int Numero = 0;
     TSqlVendaPedido Sql = TSqlVendaPedido::Mod001;
     // The SQL object's Modelo in each operation; -1 leaves it at 0.
@@ -59,10 +65,10 @@ public:
     ~TDMRel_VendaPedidoModelo() override;
 
     // The registered model of that number, made and set up; null when none is registered.
-    static TDMRel_VendaPedidoModelo *Criar(int pNumero);
+    static TDMRel_VendaPedidoModelo *Criar(int pNumero, TFamiliaPedido pFamilia = TFamiliaPedido::Venda);
     // The numbers registered, ascending.
-    static std::vector<int> Numeros();
-    static const TModeloVendaPedido *Linha(int pNumero);
+    static std::vector<int> Numeros(TFamiliaPedido pFamilia = TFamiliaPedido::Venda);
+    static const TModeloVendaPedido *Linha(int pNumero, TFamiliaPedido pFamilia = TFamiliaPedido::Venda);
     using TFabrica = std::function<TDMRel_VendaPedidoModelo *()>;
     static void Registrar(const TModeloVendaPedido &pLinha, TFabrica pFabrica);
 
@@ -75,7 +81,7 @@ public:
     TRelatorio &Relatorio() { return *FRelatorio; }
     TCns_PedidoVendaImpSQL *Cns_PedidoVendaImpSQL() const { return FCns_PedidoVendaImpSQL; }
     // The layout file of a model number, as the resource path.
-    static QString ArquivoLayout(int pNumero);
+    static QString ArquivoLayout(int pNumero, TFamiliaPedido pFamilia = TFamiliaPedido::Venda);
 
     // The freight texts of the variants, for a FRETE_POR_CONTA value (an unknown value keeps pTexto).
     static QString TextoFrete(TFreteVendaPedido pVariante, const Variant &pValor, const QString &pTexto);

@@ -10,6 +10,12 @@ TPortaImpressaoPedido::TImprimirModelo &Modelo()
     return f;
 }
 
+TPortaImpressaoPedido::TImprimirModelo &Orcamento()
+{
+    static TPortaImpressaoPedido::TImprimirModelo f;
+    return f;
+}
+
 TPortaImpressaoPedido::TLayoutPDF &Layout()
 {
     static TPortaImpressaoPedido::TLayoutPDF f;
@@ -33,6 +39,23 @@ void TPortaImpressaoPedido::ImprimirModelo(const QList<qint32> &pPedidos, qint32
     if (!Modelo())
         throw TExceptionRecursoNaoDisponivel(QStringLiteral("Os modelos de impressão de pedido não estão disponíveis."));
     Modelo()(pPedidos, pModelo, pEmpresa);
+}
+
+void TPortaImpressaoPedido::SetImprimirOrcamento(TImprimirModelo p)
+{
+    Orcamento() = std::move(p);
+}
+
+bool TPortaImpressaoPedido::TemImprimirOrcamento()
+{
+    return bool(Orcamento());
+}
+
+void TPortaImpressaoPedido::ImprimirOrcamento(const QList<qint32> &pPedidos, qint32 pModelo, qint32 pEmpresa)
+{
+    if (!Orcamento())
+        throw TExceptionRecursoNaoDisponivel(QStringLiteral("Os modelos de impressão de orçamento não estão disponíveis."));
+    Orcamento()(pPedidos, pModelo, pEmpresa);
 }
 
 void TPortaImpressaoPedido::SetLayoutPDF(TLayoutPDF p)

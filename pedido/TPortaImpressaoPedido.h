@@ -23,6 +23,13 @@ public:
     // Raises TExceptionRecursoNaoDisponivel when the printouts are not installed.
     static void ImprimirModelo(const QList<qint32> &pPedidos, qint32 pModelo, qint32 pEmpresa);
 
+    // Queues the quotes and prints them in quote model pModelo (0: the company's) of
+    // company pEmpresa (0: the default company).
+    static void SetImprimirOrcamento(TImprimirModelo p);
+    static bool TemImprimirOrcamento();
+    // Raises TExceptionRecursoNaoDisponivel when the quote printouts are not installed.
+    static void ImprimirOrcamento(const QList<qint32> &pPedidos, qint32 pModelo, qint32 pEmpresa);
+
     static void SetLayoutPDF(TLayoutPDF p);
     static bool TemLayoutPDF();
     static void LayoutPDF(bool pMini, qint32 pLayout, qint32 pPedido, const QString &pArquivo);

@@ -501,7 +501,7 @@ QString ImpressaoIndisponivel(qint32 pEmpresa, bool pOrcamento)
         return QString();
     const TSysCfgEmpresaImpressao *i = e->Impressao();
     if (pOrcamento && i->Orcamento.TipoImpressao == TImpOrcmntTp_Fixo)
-        return S(kSemImpressaoFixa);
+        return TPortaImpressaoPedido::TemImprimirOrcamento() ? QString() : S(kSemImpressaoFixa);
     if (pOrcamento && i->Orcamento.TipoImpressao == TImpOrcmntTp_Dinamico)
         return QString();
     const TImpressaoModeloVenda t = i->Venda.TipoImpressao;
@@ -937,7 +937,10 @@ void TfMov_VendaPedido::Imprimir()
             if (o.Modelo == 0)
                 throw TExceptionErroInterno(
                     S("Não há um modelo de Orçamento de vendas selecionado nas configurações da empresa!"));
-            SemImpressaoFixa();
+            if (!TPortaImpressaoPedido::TemImprimirOrcamento())
+                SemImpressaoFixa();
+            TPortaImpressaoPedido::ImprimirOrcamento({lId}, o.Modelo, 0);
+            return;
         }
         if (o.TipoImpressao == TImpOrcmntTp_Dinamico) {
             ImprimirDinamico(o.DinamicoID, lId,
