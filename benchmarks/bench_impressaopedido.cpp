@@ -4,25 +4,31 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "BenchPrograma.h"
 #include "FixtureImpostos.h"
 #include "TAbsQuery.h"
 #include "ZelnarBench.h"
 #include "impressaopedido/RegistrarImpressaoPedido.h"
+#include "impressaopedido/mDMRel_OrcamentoPedidoModelo.h"
 #include "impressaopedido/mDMRel_VendaPedidoModelo.h"
 #include "impressaopedido/uTCns_PedidoVendaImpSQL.h"
+#include "impressaopedido/uTOtr_PedidoOrcamentoImp.h"
 #include "impressaopedido/uTOtr_PedidoVendaImp.h"
 
 // The sales-order printouts at their sizes: model 1 of one order of 50 items from the
 // job's file output to the PDF; 200 orders of 10 items in one printout of model 1; and
-// the statements of 1,500 orders written and their six queries opened.
+// the statements of 1,500 orders written and their six queries opened. The quote printouts:
+// model 001 of one quote of 50 items from the job's file output to the PDF, and the 22 quote
+// models one after another on one quote of 20 items (the median per model).
 
 namespace {
 
 int gItens = 0;      // items of the single order
 int gPedidos = 0;    // orders of the batch, 10 items each
 int gFiltro = 0;     // orders in the statements' filter
+int gItensOrcamento = 0;  // items of the quote of the 22 models
 
 double Ms(const QElapsedTimer &t)
 {
@@ -36,6 +42,7 @@ void Preparar(TAbsDataBase *b)
     gItens = ZelnarBench::Tamanho(50, 5);
     gPedidos = ZelnarBench::Tamanho(200, 3);
     gFiltro = ZelnarBench::Tamanho(1500, 20);
+    gItensOrcamento = ZelnarBench::Tamanho(20, 3);
     CarregarFixtureImpostos(b);
     b->ExecuteSQL(nullptr,
                   QStringLiteral("execute block as declare p integer = 0; declare i integer; declare n integer = 1000000; begin\n"
@@ -57,6 +64,28 @@ void Preparar(TAbsDataBase *b)
                                  "end")
                       .arg(gFiltro)
                       .arg(gItens));
+    // Quote 700000 (gItens items) and 700001 (gItensOrcamento items), of a quote order type.
+    b->ExecuteSQL(nullptr, QStringLiteral("insert into TIPO_PEDIDO (ID, DESCRICAO, TIPO) values (9008, 'ORCAMENTO', 8)"));
+    b->ExecuteSQL(nullptr,
+                  QStringLiteral("execute block as declare p integer = 0; declare i integer; declare n integer = 2000000; begin\n"
+                                 "  while (p <= 1) do begin\n"
+                                 "    insert into PEDIDO (ID, NRO_PEDIDO, FK_EMPRESA, FK_TIPO_PEDIDO, FK_CADASTRO, STATUS, "
+                                 "DATA_EMISSAO, FRETE_POR_CONTA, TOTAL_PRODUTO, TOTAL_PEDIDO, TOTAL_DESCONTO, TOTAL_IPI, "
+                                 "TOTAL_CBS, PEDIDO_NRO_VIAS) values (700000 + :p, 700000 + :p, 21, 9008, 31, 1, current_date, "
+                                 "1, 1000, 1000, 0, 10, 2, 0);\n"
+                                 "    i = 0;\n"
+                                 "    while (i < iif(:p = 0, %1, %2)) do begin\n"
+                                 "      insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, SEQUENCIA, QUANTIDADE, VALOR_UNITARIO, "
+                                 "VALOR_DESCONTO, VALOR_IPI, SUBS_TRIB_VALOR) values (:n, 700000 + :p, 101, :i + 1, "
+                                 "1 + mod(:i, 4), 12.5, 0, 1, 0);\n"
+                                 "      i = i + 1;\n"
+                                 "      n = n + 1;\n"
+                                 "    end\n"
+                                 "    p = p + 1;\n"
+                                 "  end\n"
+                                 "end")
+                      .arg(gItens)
+                      .arg(gItensOrcamento));
     RegistrarImpressaoPedido();
 }
 
@@ -136,6 +165,48 @@ void BM_SQL1500Pedidos(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_SQL1500Pedidos)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
 
+void BM_Orcamento001Com50Itens(benchmark::State &state)
+{
+    Base();
+    for (auto _ : state) {
+        TOtr_PedidoOrcamentoImp j(nullptr);
+        j.AddPedidoId(700000);
+        QTemporaryDir lPasta;
+        QElapsedTimer t;
+        t.start();
+        const QString a = j.ExecuteArquivo(lPasta.path(), ExpRel_Pdf, 1, 0);
+        state.SetIterationTime(Ms(t) / 1000);
+        if (!QFileInfo(a).size())
+            state.SkipWithError("no PDF was written");
+    }
+}
+ZELNAR_BENCHMARK(BM_Orcamento001Com50Itens)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
+// The 22 models one after another; each iteration reports the median of its 22 times.
+void BM_Orcamento22Modelos(benchmark::State &state)
+{
+    Base();
+    const TArrayOfInteger lOrcamento{700001};
+    for (auto _ : state) {
+        std::vector<double> lTempos;
+        QTemporaryDir lPasta;
+        for (int m : TDMRel_OrcamentoPedidoModelo::Numeros()) {
+            QElapsedTimer t;
+            t.start();
+            TDMRel_OrcamentoPedidoModelo *o = TDMRel_OrcamentoPedidoModelo::Criar(m);
+            const QString a = o->ExecuteArquivo(lOrcamento, QString(), lPasta.path(), ExpRel_Pdf);
+            lTempos.push_back(Ms(t));
+            if (!QFileInfo(a).size())
+                state.SkipWithError("no PDF was written");
+        }
+        std::sort(lTempos.begin(), lTempos.end());
+        const size_t k = lTempos.size();
+        const double lMediana = k % 2 ? lTempos[k / 2] : (lTempos[k / 2 - 1] + lTempos[k / 2]) / 2;
+        state.SetIterationTime(lMediana / 1000);
+    }
+}
+ZELNAR_BENCHMARK(BM_Orcamento22Modelos)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -149,5 +220,9 @@ int main(int argc, char **argv)
                                        "orderprint_batch_200_orders_pdf_of_budget_3000ms", 3000);
         ZelnarBench::FiguraNoOrcamento("orderprint_sql_1500_ids", T("BM_SQL1500Pedidos"), "ms", 1,
                                        "orderprint_sql_1500_ids_of_budget_500ms", 500);
+        ZelnarBench::FiguraNoOrcamento("quoteprint_mod001_50_items_pdf", T("BM_Orcamento001Com50Itens"), "ms", 1,
+                                       "quoteprint_mod001_50_items_pdf_of_budget_150ms", 150);
+        ZelnarBench::FiguraNoOrcamento("quoteprint_models_median_pdf", T("BM_Orcamento22Modelos"), "ms", 1,
+                                       "quoteprint_models_median_pdf_of_budget_120ms", 120);
     });
 }

@@ -47,10 +47,10 @@ const CasoOrdem kOrdens[] = {
     {"outro_modelo_por_descricao", 21, {"ADAPTADOR", "MOUSE", "NOTEBOOK"}},
 };
 
-class OrdemItens : public OrcamentoSQL, public testing::WithParamInterface<CasoOrdem> {};
+class OrdemItensOrcamento : public OrcamentoSQL, public testing::WithParamInterface<CasoOrdem> {};
 
 // The line numbers follow the print order and restart with each quote; the quantity total is the quote's.
-TEST_P(OrdemItens, LinhaEOrdemPorOrcamento)
+TEST_P(OrdemItensOrcamento, LinhaEOrdemPorOrcamento)
 {
     TCns_PedidoOrcamentoImpSQLMod001 s(nullptr);
     s.SetPedidoIds(&FIds);
@@ -70,7 +70,7 @@ TEST_P(OrdemItens, LinhaEOrdemPorOrcamento)
     EXPECT_EQ(l[4].at(QStringLiteral("FK_PEDIDO")).AsInteger(), 803);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modelos, OrdemItens, testing::ValuesIn(kOrdens),
+INSTANTIATE_TEST_SUITE_P(Modelos, OrdemItensOrcamento, testing::ValuesIn(kOrdens),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 // A line of quantity 0 reads 0 where it would divide by zero, and the printout goes on.
@@ -111,10 +111,10 @@ const CasoResumo kResumos[] = {
     {"total_zero", 803, {"Total Produtos:"}},
 };
 
-class Resumo : public OrcamentoSQL, public testing::WithParamInterface<CasoResumo> {};
+class ResumoOrcamento : public OrcamentoSQL, public testing::WithParamInterface<CasoResumo> {};
 
 // The rows of a quote in index order, each total its quote's column.
-TEST_P(Resumo, LinhasDoOrcamento)
+TEST_P(ResumoOrcamento, LinhasDoOrcamento)
 {
     TCns_PedidoOrcamentoImpSQLMod001 s(nullptr);
     s.SetPedidoIds(&FIds);
@@ -147,7 +147,7 @@ TEST_P(Resumo, LinhasDoOrcamento)
     EXPECT_EQ(lDescricoes, lEsperadas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orcamentos, Resumo, testing::ValuesIn(kResumos),
+INSTANTIATE_TEST_SUITE_P(Orcamentos, ResumoOrcamento, testing::ValuesIn(kResumos),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 // The header row: the address formats, the customer without a main address, the instalment kinds.

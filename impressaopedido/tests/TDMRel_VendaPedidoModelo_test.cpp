@@ -29,6 +29,11 @@ const CasoFrete kFretes[] = {
     {"longo_sem_frete", F::Longo, 7, "SEM FRETE"},
     {"longo_proprio_destinatario", F::Longo, 6, "Transporte Próprio por conta do Destinatário"},
     {"longo_8_o_numero", F::Longo, 8, "7"},
+    {"por_conta_fob", F::PorConta, 2, "Destinatário (FOB)"},
+    {"por_conta_sem_transporte", F::PorConta, 4, "S/ Transporte"},
+    {"por_conta_proprio_destinatario", F::PorConta, 6, "Próprio p/ conta Destinatário"},
+    {"por_conta_zero_vazio", F::PorConta, 0, ""},
+    {"por_conta_acima_de_6_o_numero", F::PorConta, 7, "7"},
     {"sem_variante_o_numero", F::Nenhum, 2, "7"},
     {"nulo_inalterado", F::Tabela, -1, "7"},
 };
