@@ -79,16 +79,23 @@ def alt(rows, extra=1.0):
     return 4.0 * len(rows) + extra
 
 
-def cab(rows):
-    return Banda('cabecalho-grupo', alt(rows), rows=rows)
+def colunas(cab_rows, det):
+    """One width per column for the caption row and the item row, so the captions sit over their values."""
+    if not det or not cab_rows or len(cab_rows[-1]) != len(det):
+        return None
+    return {len(det): [max(V.peso(a), V.peso(b)) for a, b in zip(cab_rows[-1], det)]}
+
+
+def cab(rows, pesos=None):
+    return Banda('cabecalho-grupo', alt(rows), rows=rows, pesos=pesos)
 
 
 def pe(rows, attrs=''):
     return Banda('rodape-grupo', alt(rows), rows=rows, attrs=attrs)
 
 
-def itens(det, sumario=None, det_rows=None, altura=4.0):
-    bandas = [Banda('detalhe', altura * len(det_rows or [det]) + 0.2, rows=det_rows or [det])]
+def itens(det, sumario=None, det_rows=None, altura=4.0, pesos=None):
+    bandas = [Banda('detalhe', altura * len(det_rows or [det]) + 0.2, rows=det_rows or [det], pesos=pesos)]
     if sumario:
         bandas.append(sumario)
     return Banda('detalhe', 6.1, extras=[sub(ITENS, bandas)])
@@ -100,8 +107,9 @@ def resumo_rows():
 
 
 def simples(n, head, det, foot, pipelines=(P_PED, P_ITENS), paisagem=False, sumario=None, rod=None, bandas_extra=()):
-    grupos = [('Pedido', 'ID', NOVA, [cab(head), foot if isinstance(foot, Banda) else pe(foot)])]
-    bandas = [itens(det, sumario)] + list(bandas_extra) + [rod or rodape(padrao(n))]
+    w = colunas(head, det)
+    grupos = [('Pedido', 'ID', NOVA, [cab(head, w), foot if isinstance(foot, Banda) else pe(foot)])]
+    bandas = [itens(det, sumario, pesos=w)] + list(bandas_extra) + [rod or rodape(padrao(n))]
     return relatorio(n, grupos, bandas, list(pipelines), paisagem=paisagem)
 
 
@@ -143,8 +151,12 @@ def m1_2(n):
             ['"Fone:"', 'LKP_EMPRESAFONE'], OBS]
     det_rows = [['CODIGO_BARRA', '@memo:LKP_PRODUTO', 'UNIDADE', 'QUANTIDADE|,0.00', 'VALOR_UNITARIO|,0.00', 'VALORTOTAL|,0.00'],
                 ['@foto']]
-    grupos = [('Pedido', 'ID', NOVA, [cab(head), pe(foot)])]
-    return relatorio(2, grupos, [itens(None, det_rows=det_rows), rodape(padrao(2))], [P_PED, P_ITENS])
+    w = colunas(head, det_rows[0])
+    grupos = [('Pedido', 'ID', NOVA, [cab(head, w), pe(foot)])]
+    detalhe = Banda('detalhe', 6.1, extras=[sub(ITENS, [Banda('detalhe', 16.6, rows=[det_rows[0]], pesos=w,
+                                                              extras=[lambda l, ind, y: [ind + _item_foto('@foto', 0, y, 30, 12)]]),
+                                                        ])])
+    return relatorio(2, grupos, [detalhe, rodape(padrao(2))], [P_PED, P_ITENS])
 
 
 def m3_17(n):
@@ -182,8 +194,9 @@ def m3_17(n):
     foot = Banda('rodape-grupo', alt(rows), rows=rows, extras=[
         sub(PAG, [Banda('detalhe', 4.2, rows=[['DOCUMENTO', 'VALOR_PARCELA|,0.0000', 'DATA_VENCIMENTO']])])])
     topo = Banda('cabecalho-pagina', 4.6, rows=[['"Data:"', '@data', '@web', '"Pagina:"'] + PAGINAS]) if n == 3 else None
-    grupos = [('Pedido', 'ID', NOVA, [cab(head), foot])]
-    bandas = ([topo] if topo else []) + [itens(det), rodape(padrao(n), [OBS, ['LKP_TRANSPORTADORA']])]
+    w = colunas(head, det)
+    grupos = [('Pedido', 'ID', NOVA, [cab(head, w), foot])]
+    bandas = ([topo] if topo else []) + [itens(det, pesos=w), rodape(padrao(n), [OBS, ['LKP_TRANSPORTADORA']])]
     return relatorio(n, grupos, bandas, [P_PED, P_ITENS, P_PAG], paisagem=True)
 
 
@@ -297,9 +310,12 @@ def m8():
             [], ['"Vendedor:"', 'LKP_VENDEDOR#DBLbl_Vendedor'],
             ['"Fone: "', 'LKP_VENDEDOR_FONE', '"Celular:"', 'LKP_VENDEDOR_CELULAR'],
             ['"E-Mail:"', 'LKP_VENDEDOR_EMAIL', '"Nextel:"', 'LKP_VENDEDOR_NEXTEL'], ['"Prazo: "', 'LKP_FATURAPRAZO']]
-    grupos = [('Pedido', 'ID', NOVA, [cab(head), pe(foot)])]
-    return relatorio(8, grupos, [itens(None, det_rows=det_rows), rodape('Layout Orçamento de Venda: 08')], [P_PED, P_ITENS],
-                     margem=10)
+    w = colunas(head, det_rows[0])
+    grupos = [('Pedido', 'ID', NOVA, [cab(head, w), pe(foot)])]
+    detalhe = Banda('detalhe', 6.1, extras=[sub(ITENS, [
+        Banda('detalhe', 8.4, rows=[det_rows[0]], pesos=w,
+              extras=[lambda l, ind, y: V.linhas([det_rows[1]], l, y)[0] and [ind + i for i in V.linhas([det_rows[1]], l, y)[0]]])])])
+    return relatorio(8, grupos, [detalhe, rodape('Layout Orçamento de Venda: 08')], [P_PED, P_ITENS], margem=10)
 
 
 def m9():
@@ -344,13 +360,14 @@ def m13():
                  ['"Cliente:"', 'Lkp_Cliente'], ['"Endereço"', 'Lkp_ClienteTipLog'], ['"Bairro:"', 'Lkp_ClienteBAIRRO'],
                  ['"CNPJ:"', 'Lkp_ClienteCNPJ_CPF', '"Nº:"', 'Lkp_ClienteNUMERO'], ['"Inscr:"', 'Lkp_ClienteIE', '"CEP:"', 'Lkp_ClienteCEP'],
                  ['"Produto"', '"Qtde"', '"Valor Unitário"', '"Valor Total"']]
-    topo = Banda('cabecalho-pagina', alt(topo_rows), rows=topo_rows)
     det = ['LKP_PRODUTO', 'QUANTIDADE', 'VALOR_UNITARIO|#,##0.00', 'VALORTOTAL|#,##0.00']
+    w = colunas(topo_rows, det)
+    topo = Banda('cabecalho-pagina', alt(topo_rows), rows=topo_rows, pesos=w)
     sumario = Banda('sumario', 4.6, rows=[['"Total :"', '@soma:VALORTOTAL|#,##0.00']])
     rod = rodape(padrao(13), [['"Dados Adicionais:"'], ['"Validade do Orçamento:"', 'ORCAMENTO_PRAZO_VALIDADE'],
                               ['"Prazo de Entrega:"', 'DATA_PREVISAO'], ['"Condições de Pagamento:"', 'Lkp_FaturaPrazo']])
     grupos = [('Pedido', 'ID', NOVA, [Banda('cabecalho-grupo', 0.5)])]
-    return relatorio(13, grupos, [topo, itens(det, sumario), rod], [P_PED, P_ITENS], papel='Carta')
+    return relatorio(13, grupos, [topo, itens(det, sumario, pesos=w), rod], [P_PED, P_ITENS], papel='Carta')
 
 
 def m14():
@@ -406,8 +423,10 @@ def m15_20(n):
               [PED + '.Lkp_ClienteEndereco'], ['"CEP:"', PED + '.Lkp_ClienteCEP', PED + '.Lkp_ClienteCidade', PED + '.Lkp_ClienteUF'],
               ['"Produtos"'], cols]
 
+    w = colunas(titulo, det)
+
     def copia():
-        return sub(ITENS, [Banda('titulo', alt(titulo), rows=titulo), Banda('detalhe', 4.2, rows=[det]),
+        return sub(ITENS, [Banda('titulo', alt(titulo), rows=titulo, pesos=w), Banda('detalhe', 4.2, rows=[det], pesos=w),
                            Banda('sumario', alt(geral), rows=geral)])
     # One copy in the quote's header and one in its footer: each quote twice, one after the other.
     grupos = [('Pedido', 'ID', NOVA, [Banda('cabecalho-grupo', 6.1, extras=[copia()]),
