@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 
 #include "BenchPrograma.h"
 #include "FixtureImpostos.h"
@@ -102,12 +103,13 @@ TArrayOfInteger Lote(int pQuantidade)
     return l;
 }
 
-double ArquivoModelo1(const TArrayOfInteger &pPedidos, benchmark::State &state)
+// A model made and its PDF written, in milliseconds.
+double ArquivoModelo(int pNumero, TFamiliaPedido pFamilia, const TArrayOfInteger &pPedidos, benchmark::State &state)
 {
     QTemporaryDir lPasta;
     QElapsedTimer t;
     t.start();
-    TDMRel_VendaPedidoModelo *m = TDMRel_VendaPedidoModelo::Criar(1);
+    TDMRel_VendaPedidoModelo *m = TDMRel_VendaPedidoModelo::Criar(pNumero, pFamilia);
     const QString a = m->ExecuteArquivo(pPedidos, QString(), lPasta.path(), ExpRel_Pdf);
     const double r = Ms(t);
     if (!QFileInfo(a).size())
@@ -115,22 +117,32 @@ double ArquivoModelo1(const TArrayOfInteger &pPedidos, benchmark::State &state)
     return r;
 }
 
-void BM_Modelo1Pedido50Itens(benchmark::State &state)
+// The job as the order screen calls it, from its file output to the PDF; pAntes and the queuing
+// (for orders: taxes, copy count) are not timed.
+template <class TJob>
+void ArquivoDoJob(benchmark::State &state, qint32 pPedido, int pModelo, const std::function<void()> &pAntes = {})
 {
     Base();
     for (auto _ : state) {
-        // The job as the order screen calls it; its queuing (taxes, copy count) is not timed.
-        Base()->ExecuteSQL(nullptr, QStringLiteral("update PEDIDO set PEDIDO_NRO_VIAS = 0 where ID = 500000"));
-        TOtr_PedidoVendaImp j(nullptr);
-        j.AddPedidoId(500000);
+        if (pAntes)
+            pAntes();
+        TJob j(nullptr);
+        j.AddPedidoId(pPedido);
         QTemporaryDir lPasta;
         QElapsedTimer t;
         t.start();
-        const QString a = j.ExecuteArquivo(lPasta.path(), ExpRel_Pdf, 1, 0);
+        const QString a = j.ExecuteArquivo(lPasta.path(), ExpRel_Pdf, pModelo, 0);
         state.SetIterationTime(Ms(t) / 1000);
         if (!QFileInfo(a).size())
             state.SkipWithError("no PDF was written");
     }
+}
+
+void BM_Modelo1Pedido50Itens(benchmark::State &state)
+{
+    ArquivoDoJob<TOtr_PedidoVendaImp>(state, 500000, 1, [] {
+        Base()->ExecuteSQL(nullptr, QStringLiteral("update PEDIDO set PEDIDO_NRO_VIAS = 0 where ID = 500000"));
+    });
 }
 ZELNAR_BENCHMARK(BM_Modelo1Pedido50Itens)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
 
@@ -138,7 +150,7 @@ void BM_Modelo1Lote200Pedidos(benchmark::State &state)
 {
     Base();
     for (auto _ : state)
-        state.SetIterationTime(ArquivoModelo1(Lote(gPedidos), state) / 1000);
+        state.SetIterationTime(ArquivoModelo(1, TFamiliaPedido::Venda, Lote(gPedidos), state) / 1000);
 }
 ZELNAR_BENCHMARK(BM_Modelo1Lote200Pedidos)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
 
@@ -167,18 +179,7 @@ ZELNAR_BENCHMARK(BM_SQL1500Pedidos)->Unit(benchmark::kMillisecond)->UseManualTim
 
 void BM_Orcamento001Com50Itens(benchmark::State &state)
 {
-    Base();
-    for (auto _ : state) {
-        TOtr_PedidoOrcamentoImp j(nullptr);
-        j.AddPedidoId(700000);
-        QTemporaryDir lPasta;
-        QElapsedTimer t;
-        t.start();
-        const QString a = j.ExecuteArquivo(lPasta.path(), ExpRel_Pdf, 1, 0);
-        state.SetIterationTime(Ms(t) / 1000);
-        if (!QFileInfo(a).size())
-            state.SkipWithError("no PDF was written");
-    }
+    ArquivoDoJob<TOtr_PedidoOrcamentoImp>(state, 700000, 1);
 }
 ZELNAR_BENCHMARK(BM_Orcamento001Com50Itens)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
 
@@ -189,16 +190,8 @@ void BM_Orcamento22Modelos(benchmark::State &state)
     const TArrayOfInteger lOrcamento{700001};
     for (auto _ : state) {
         std::vector<double> lTempos;
-        QTemporaryDir lPasta;
-        for (int m : TDMRel_OrcamentoPedidoModelo::Numeros()) {
-            QElapsedTimer t;
-            t.start();
-            TDMRel_OrcamentoPedidoModelo *o = TDMRel_OrcamentoPedidoModelo::Criar(m);
-            const QString a = o->ExecuteArquivo(lOrcamento, QString(), lPasta.path(), ExpRel_Pdf);
-            lTempos.push_back(Ms(t));
-            if (!QFileInfo(a).size())
-                state.SkipWithError("no PDF was written");
-        }
+        for (int m : TDMRel_OrcamentoPedidoModelo::Numeros())
+            lTempos.push_back(ArquivoModelo(m, TFamiliaPedido::Orcamento, lOrcamento, state));
         std::sort(lTempos.begin(), lTempos.end());
         const size_t k = lTempos.size();
         const double lMediana = k % 2 ? lTempos[k / 2] : (lTempos[k / 2 - 1] + lTempos[k / 2]) / 2;

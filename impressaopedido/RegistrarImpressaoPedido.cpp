@@ -6,20 +6,26 @@
 #include "impressaopedido/uTOtr_PedidoVendaImp.h"
 #include "pedido/TPortaImpressaoPedido.h"
 
+namespace {
+
+// A job for one print: the orders queued, then the model shown.
+template <class TJob>
+TPortaImpressaoPedido::TImprimirModelo Imprimir()
+{
+    return [](const QList<qint32> &pPedidos, qint32 pModelo, qint32 pEmpresa) {
+        TJob lJob(nullptr);
+        for (qint32 p : pPedidos)
+            lJob.AddPedidoId(p);
+        lJob.Execute(pModelo, pEmpresa);
+    };
+}
+
+}  // namespace
+
 void RegistrarImpressaoPedido()
 {
     RegistrarModelosVendaPedido();
-    TPortaImpressaoPedido::SetImprimirModelo([](const QList<qint32> &pPedidos, qint32 pModelo, qint32 pEmpresa) {
-        TOtr_PedidoVendaImp lJob(nullptr);
-        for (qint32 p : pPedidos)
-            lJob.AddPedidoId(p);
-        lJob.Execute(pModelo, pEmpresa);
-    });
+    TPortaImpressaoPedido::SetImprimirModelo(Imprimir<TOtr_PedidoVendaImp>());
     RegistrarModelosOrcamentoPedido();
-    TPortaImpressaoPedido::SetImprimirOrcamento([](const QList<qint32> &pPedidos, qint32 pModelo, qint32 pEmpresa) {
-        TOtr_PedidoOrcamentoImp lJob(nullptr);
-        for (qint32 p : pPedidos)
-            lJob.AddPedidoId(p);
-        lJob.Execute(pModelo, pEmpresa);
-    });
+    TPortaImpressaoPedido::SetImprimirOrcamento(Imprimir<TOtr_PedidoOrcamentoImp>());
 }

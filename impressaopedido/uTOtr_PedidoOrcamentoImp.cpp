@@ -6,19 +6,10 @@
 #include "config/TSysCfgGlobals.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "impressaopedido/mDMRel_OrcamentoPedidoModelo.h"
+#include "impressaopedido/uT_ImpressaoModulo.h"
 #include "login/uT_PesquisaIni.h"
 #include "relatorio/uTRel_VisualizadorDinamico.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-// Empties the queue when the output ends, also on failure.
-struct TLimparFila {
-    TArrayOfInteger &Fila;
-    ~TLimparFila() { Fila.clear(); }
-};
-
-}  // namespace
 
 TOtr_PedidoOrcamentoImp::TOtr_PedidoOrcamentoImp(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase) {}
 
@@ -42,7 +33,7 @@ void TOtr_PedidoOrcamentoImp::ExigirFila() const
 void TOtr_PedidoOrcamentoImp::ExecuteModelo(TModo pModo, int pModelo, int pEmpresaID, const QString &pPasta,
                                             TExportarRel pFormato)
 {
-    TLimparFila lLimpar{FPedidoIds};
+    TLimparFilaPedidos lLimpar{FPedidoIds};
     const int lModelo = pModelo != 0 ? pModelo : ModeloDaEmpresa(pEmpresaID);
     if (FImpressoraPadrao.trimmed().isEmpty())
         FImpressoraPadrao = TOtr_Consulta::GetIniStr(QStringLiteral("PEDIDO"), QStringLiteral("IMPRESSORA"), QString());
@@ -52,23 +43,10 @@ void TOtr_PedidoOrcamentoImp::ExecuteModelo(TModo pModo, int pModelo, int pEmpre
     if (!m)
         throw TExceptionValidacao(
             QStringLiteral("O modelo de impressão de orçamento %1 não está disponível!").arg(lModelo));
-    auto *i = dynamic_cast<IOrcamentoPedidoModulo *>(m);
-    if (!i) {
-        delete m;
-        throw TExceptionValidacao(QStringLiteral("Não implementa a Interface apropriada..."));
-    }
-    // From here the model belongs to the report viewer, which frees it after the output.
-    switch (pModo) {
-    case Mostrar:
-        i->Execute(FPedidoIds, FImpressoraPadrao);
-        break;
-    case Impressora:
-        i->ExecutePDV(FPedidoIds, FImpressoraPadrao);
-        break;
-    case Arquivo:
-        FUltimoArquivo = i->ExecuteArquivo(FPedidoIds, FImpressoraPadrao, pPasta, pFormato);
-        break;
-    }
+    const QString lArquivo = ChamarModulo(InterfaceDoModulo<IVendaPedidoModulo>(m), TModoImpressaoModulo(pModo),
+                                          FPedidoIds, FImpressoraPadrao, pPasta, pFormato);
+    if (pModo == Arquivo)
+        FUltimoArquivo = lArquivo;
 }
 
 void TOtr_PedidoOrcamentoImp::Execute(int pModelo, int pEmpresaID)

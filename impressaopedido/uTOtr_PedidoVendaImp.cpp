@@ -10,6 +10,7 @@
 #include "config/settings/TSysCfgEmpresa.h"
 #include "config/settings/TSysCfgGeral.h"
 #include "impressaopedido/mDMRel_VendaPedidoModelo.h"
+#include "impressaopedido/uT_ImpressaoModulo.h"
 #include "login/bPZ_ControleUsuario.h"
 #include "login/uT_PesquisaIni.h"
 #include "pedido/TOtr_VendaPedidoIncrementarVia.h"
@@ -18,21 +19,6 @@
 #include "tributacao/TOtr_PedidoRecalculoFiscal.h"
 #include "uT_ModulosSistema.h"
 #include "uT_TipoComumException.h"
-
-namespace {
-
-// Empties the queue when the output ends, also on failure.
-struct TLimparFila {
-    TArrayOfInteger &Fila;
-    bool Limpar = true;
-    ~TLimparFila()
-    {
-        if (Limpar)
-            Fila.clear();
-    }
-};
-
-}  // namespace
 
 TOtr_PedidoVendaImp::TOtr_PedidoVendaImp(TBaseOwner AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase) {}
 
@@ -87,7 +73,7 @@ void TOtr_PedidoVendaImp::ExigirFila() const
 void TOtr_PedidoVendaImp::ExecuteModelo(TModo pModo, int pModelo, int pEmpresaID, const QString &pPasta,
                                         TExportarRel pFormato)
 {
-    TLimparFila lLimpar{FPedidoIds, pModo != Impressora};
+    TLimparFilaPedidos lLimpar{FPedidoIds, pModo != Impressora};
     int lModelo = pModelo;
     if (lModelo == 0) {
         TSysCfg *c = GSysCfg();
@@ -103,23 +89,10 @@ void TOtr_PedidoVendaImp::ExecuteModelo(TModo pModo, int pModelo, int pEmpresaID
     TDMRel_VendaPedidoModelo *m = lModelo > 0 ? TDMRel_VendaPedidoModelo::Criar(lModelo) : nullptr;
     if (!m)
         throw TExceptionValidacao(QStringLiteral("O modelo de impressão de pedido %1 não está disponível!").arg(lModelo));
-    auto *i = dynamic_cast<IVendaPedidoModulo *>(m);
-    if (!i) {
-        delete m;
-        throw TExceptionValidacao(QStringLiteral("Não implementa a Interface apropriada..."));
-    }
-    // From here the model belongs to the report viewer, which frees it after the output.
-    switch (pModo) {
-    case Mostrar:
-        i->Execute(FPedidoIds, FImpressoraPadrao);
-        break;
-    case Impressora:
-        i->ExecutePDV(FPedidoIds, FImpressoraPadrao);
-        break;
-    case Arquivo:
-        FUltimoArquivo = i->ExecuteArquivo(FPedidoIds, FImpressoraPadrao, pPasta, pFormato);
-        break;
-    }
+    const QString lArquivo = ChamarModulo(InterfaceDoModulo<IVendaPedidoModulo>(m), TModoImpressaoModulo(pModo),
+                                          FPedidoIds, FImpressoraPadrao, pPasta, pFormato);
+    if (pModo == Arquivo)
+        FUltimoArquivo = lArquivo;
 }
 
 void TOtr_PedidoVendaImp::Execute(int pModelo, int pEmpresaID)
@@ -129,7 +102,7 @@ void TOtr_PedidoVendaImp::Execute(int pModelo, int pEmpresaID)
 
 void TOtr_PedidoVendaImp::ExecutePDV(int pModelo, int pVias)
 {
-    TLimparFila lLimpar{FPedidoIds};
+    TLimparFilaPedidos lLimpar{FPedidoIds};
     for (int v = 0; v < pVias; ++v)
         ExecuteModelo(Impressora, pModelo, 0, QString(), ExpRel_Pdf);
 }
@@ -142,7 +115,7 @@ QString TOtr_PedidoVendaImp::ExecuteArquivo(const QString &pPasta, TExportarRel 
 
 void TOtr_PedidoVendaImp::ExecuteDinamico(int, int vModeloPedidoVendaDinamico, int pVias)
 {
-    TLimparFila lLimpar{FPedidoIds};
+    TLimparFilaPedidos lLimpar{FPedidoIds};
     ExigirFila();
     for (qint32 lPedido : std::as_const(FPedidoIds))
         for (int v = 0; v < pVias; ++v)

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "AbrirPeloMenu.h"
+#include "PedidoPeloOperador.h"
 #include "FixtureImpostos.h"
 #include "JanelaPrincipal.h"
 #include "PeloTeclado.h"
@@ -37,18 +38,8 @@ TEST(ImpressaoOrcamentoPeloOperador, OrcamentoDigitadoVisualizadoNoModelo1)
     QString lAba, lAbaSemModelo;
     int lTipo = -1;
     const int lSaida = lOperador.Executar(lAcoes, {1280, 860}, [&](TfMain *lMain) {
+        PrepararPedidoPeloOperador();
         TAbsDataBase *b = TBaseDadosPadrao::BD();
-        CarregarFixtureImpostos(b);
-        for (const char *c : {
-                 "insert into TABELA_PRECO (ID, DESCRICAO, STATUS) values (1, 'VAREJO', 0)",
-                 "insert into PRODUTO_PRECO (ID, FK_PRODUTO, FK_TABELA_PRECO, VALOR) values (1, 101, 1, 100)",
-                 "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA) values (1, 101, '789101')",
-                 "update PARAMETROS set FK_PDV_TIPO_PEDIDO = 1, FK_TABELA_PRECO = 1, PDV_DIGITA_QUANTIDADE = 'S', "
-                 "PDV_DIGITA_VALOR = 'S'",
-             })
-            b->ExecuteSQL(nullptr, QString::fromUtf8(c));
-        DadosGerais->SetEmpresaID(21);
-        GSysCfg()->Geral()->Venda()->TabelaPrecoId = 1;
         TSysCfgEmpresaImpressao *i = GSysCfg()->Empresa(21)->Impressao();
         i->Orcamento.TipoImpressao = TImpOrcmntTp_Fixo;
         i->Orcamento.Modelo = 1;
@@ -73,16 +64,7 @@ TEST(ImpressaoOrcamentoPeloOperador, OrcamentoDigitadoVisualizadoNoModelo1)
                              QString(), nullptr, false)
                     .AsInteger();
         TocarPassos(t, {{.foco = "Btn_Imprimir", .tecla = Qt::Key_Space}});
-        // The preview lays its pages out in the background.
-        QElapsedTimer lRelogio;
-        lRelogio.start();
-        while (lRelogio.elapsed() < 5000) {
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-            if (TForm *f = lMain->TelaAtiva(); f && f != t && lRelogio.elapsed() > 1500)
-                break;
-        }
-        if (TForm *f = lMain->TelaAtiva())
-            lAba = f->windowTitle();
+        lAba = AbaDaVisualizacao(lMain, t);
         lMain->grab().save(lBuild.absoluteFilePath(QStringLiteral("operador_orcamento_modelo1_visualizacao.png")));
         // Model 0: the screen's message, no preview.
         i->Orcamento.Modelo = 0;

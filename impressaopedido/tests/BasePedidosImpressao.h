@@ -8,9 +8,12 @@
 #include "config/TSysCfg.h"
 #include "config/TSysCfgGlobals.h"
 #include "config/TSysCfgLoader.h"
+#include "config/settings/TSysCfgGeral.h"
 #include "impressaopedido/RegistrarImpressaoPedido.h"
 #include "impressaopedido/mDMRel_VendaPedidoModelo.h"
 #include "login/uT_PesquisaIni.h"
+#include "relatorio/uTRel_Visualisador.h"
+#include "reports/TRelatorio.h"
 
 // Two orders of a new installation's company: 701 with two items, a discount, IPI and a
 // returned order (703) against it; 702 cancelled, one item, no customer's order number. Neither
@@ -135,3 +138,43 @@ protected:
     QString FIniAnterior;
 };
 
+// The quote fixture over the orders one.
+class OrcamentosImpressao : public ModelosVendaPedido {
+protected:
+    void SetUp() override
+    {
+        ModelosVendaPedido::SetUp();
+        if (HasFatalFailure())
+            return;
+        CarregarOrcamentos();
+    }
+};
+
+// Previews land in a window double that records the report and its title, then frees the
+// model as the window would; the default company is 1.
+template <class TBaseTeste>
+class ComVisualizacaoDupla : public TBaseTeste {
+protected:
+    void SetUp() override
+    {
+        TBaseTeste::SetUp();
+        if (this->HasFatalFailure())
+            return;
+        FJanelas = TRel_Visualisador::Janelas();
+        TRel_Visualisador::SetJanelas({.Abrir = [this](const TVisualizacao &v) {
+                                           Relatorios << v.Relatorio->Nome();
+                                           Titulos << v.Caption;
+                                           TRel_Visualisador::LiberarDataModule(v.DataModule);
+                                       },
+                                       .AbrirModal = {},
+                                       .CaptionsAbertas = [] { return QStringList(); }});
+        GSysCfg()->Geral()->CfgDefault()->EmpresaId = 1;
+    }
+    void TearDown() override
+    {
+        TRel_Visualisador::SetJanelas(FJanelas);
+        TBaseTeste::TearDown();
+    }
+    QStringList Relatorios, Titulos;
+    TRel_Visualisador::TJanelas FJanelas;
+};

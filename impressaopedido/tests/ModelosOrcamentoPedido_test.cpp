@@ -15,15 +15,8 @@
 
 namespace {
 
-class ModelosOrcamento : public ModelosVendaPedido {
+class ModelosOrcamento : public OrcamentosImpressao {
 protected:
-    void SetUp() override
-    {
-        ModelosVendaPedido::SetUp();
-        if (HasFatalFailure())
-            return;
-        CarregarOrcamentos();
-    }
     QString Orcamento(int pModelo, const TArrayOfInteger &pPedidos)
     {
         return Texto(pModelo, pPedidos, TFamiliaPedido::Orcamento);

@@ -9,15 +9,8 @@
 namespace {
 
 // The quote data over the quote fixture (801: three items, one of quantity 0; 802: plain; 803: total 0).
-class OrcamentoSQL : public ModelosVendaPedido {
+class OrcamentoSQL : public OrcamentosImpressao {
 protected:
-    void SetUp() override
-    {
-        ModelosVendaPedido::SetUp();
-        if (HasFatalFailure())
-            return;
-        CarregarOrcamentos();
-    }
     // Opens the query and returns each row's columns, by name.
     static std::vector<std::map<QString, Variant>> Linhas(TAbsQuery *q, const QStringList &pCampos)
     {

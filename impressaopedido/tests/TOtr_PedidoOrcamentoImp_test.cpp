@@ -15,31 +15,9 @@
 
 namespace {
 
-// The quote job over the quote fixture; previews land in a window double that records the
-// report and its title, then frees the model as the window would.
-class JobOrcamento : public ModelosVendaPedido {
+// The quote job over the quote fixture, its previews in the window double.
+class JobOrcamento : public ComVisualizacaoDupla<OrcamentosImpressao> {
 protected:
-    void SetUp() override
-    {
-        ModelosVendaPedido::SetUp();
-        if (HasFatalFailure())
-            return;
-        CarregarOrcamentos();
-        FJanelas = TRel_Visualisador::Janelas();
-        TRel_Visualisador::SetJanelas({.Abrir = [this](const TVisualizacao &v) {
-                                           Relatorios << v.Relatorio->Nome();
-                                           Titulos << v.Caption;
-                                           TRel_Visualisador::LiberarDataModule(v.DataModule);
-                                       },
-                                       .AbrirModal = {},
-                                       .CaptionsAbertas = [] { return QStringList(); }});
-        GSysCfg()->Geral()->CfgDefault()->EmpresaId = 1;
-    }
-    void TearDown() override
-    {
-        TRel_Visualisador::SetJanelas(FJanelas);
-        ModelosVendaPedido::TearDown();
-    }
     void ModeloDaEmpresa(int pEmpresa, int pModelo)
     {
         Executar(QStringLiteral("update or insert into PARAMETROS_IMPRESSO (ID, FK_EMPRESA, PEDIDO_ORCAMENTO_MODELO) values "
@@ -47,8 +25,6 @@ protected:
                      .arg(pEmpresa)
                      .arg(pModelo));
     }
-    QStringList Relatorios, Titulos;
-    TRel_Visualisador::TJanelas FJanelas;
 };
 
 struct CasoModelo {

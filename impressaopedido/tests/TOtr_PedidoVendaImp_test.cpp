@@ -16,36 +16,13 @@
 
 namespace {
 
-// The job over the two-order fixture; previews land in a window double that records the
-// report and its title, then frees the model as the window would.
-class JobImpressao : public ModelosVendaPedido {
+// The job over the two-order fixture, its previews in the window double.
+class JobImpressao : public ComVisualizacaoDupla<ModelosVendaPedido> {
 protected:
-    void SetUp() override
-    {
-        ModelosVendaPedido::SetUp();
-        if (HasFatalFailure())
-            return;
-        FJanelas = TRel_Visualisador::Janelas();
-        TRel_Visualisador::SetJanelas({.Abrir = [this](const TVisualizacao &v) {
-                                           Relatorios << v.Relatorio->Nome();
-                                           Titulos << v.Caption;
-                                           TRel_Visualisador::LiberarDataModule(v.DataModule);
-                                       },
-                                       .AbrirModal = {},
-                                       .CaptionsAbertas = [] { return QStringList(); }});
-        GSysCfg()->Geral()->CfgDefault()->EmpresaId = 1;
-    }
-    void TearDown() override
-    {
-        TRel_Visualisador::SetJanelas(FJanelas);
-        ModelosVendaPedido::TearDown();
-    }
     int Vias(int pPedido)
     {
         return Valor(QStringLiteral("select coalesce(PEDIDO_NRO_VIAS, 0) from PEDIDO where ID = %1").arg(pPedido)).AsInteger();
     }
-    QStringList Relatorios, Titulos;
-    TRel_Visualisador::TJanelas FJanelas;
 };
 
 struct CasoExecute {
