@@ -48,20 +48,35 @@ QString Liquido(const char *a, const char *pAcrescimo, const char *pDesconto)
         .arg(QLatin1String(a), QLatin1String(pAcrescimo), QLatin1String(pDesconto));
 }
 
-// The average margin over the lines: a sale line's own, a return's negated; a line
-// without cost counts 100 (or -100).
-QString MargemMedia(const QString &pVenda, const QString &pN, const QString &pCustoVenda, const QString &pCustoOutro)
+// The items are summed per product and company first (Firebird then evaluates the sums
+// once an item instead of once per joined row), and the report's columns come from those
+// sums: the average margin over the items is, for a constant cost C, the sale items'
+// (100 × ΣN / C − 100 × n) less the other items' same, each 100 × n without a cost.
+QString Somas(const QString &pVenda, const QString &pN, const QString &pQ)
 {
-    return S("avg(case when %1 then (case when coalesce(%3, 0) = 0 then cast(100 as double precision) "
-             "else cast(%2 as double precision) * 100 / %3 - 100 end) "
-             "else (case when coalesce(%4, 0) = 0 then cast(-100 as double precision) "
-             "else -(cast(%2 as double precision) * 100 / %4 - 100) end) end)")
-        .arg(pVenda, pN, pCustoVenda, pCustoOutro);
+    return S("sum(case when %1 then %3 else -%3 end) Q,\r"
+             "sum(case when %1 then 1e0 else -1e0 end * %2 * %3) V,\r"
+             "sum(1e0 * %2 * %3) VS,\r"
+             "sum(case when %1 then 1 else 0 end) NVEN, sum(case when %1 then 0 else 1 end) NOUT,\r"
+             "sum(case when %1 then 1e0 * %2 else 0 end) SNV, sum(case when %1 then 0 else 1e0 * %2 end) SNO,\r"
+             "max(PrCb.CODIGO_BARRA) CODIGO_BARRA\r")
+        .arg(pVenda, pN, pQ);
 }
 
-QString Sinal(const QString &pVenda, const QString &pValor)
+// The sum of the items' margins: sale items at pCustoVenda, the others at pCustoOutro.
+QString SomaMargens(const QString &pCustoVenda, const QString &pCustoOutro)
 {
-    return S("sum(case when %1 then %2 else -(%2) end)").arg(pVenda, pValor);
+    const auto Parte = [](const QString &c, const char *n, const char *sn) {
+        return S("(case when coalesce(%1, 0) = 0 then 100e0 * sum(A.%2) else 100e0 * sum(A.%3) / %1 - 100e0 * "
+                 "sum(A.%2) end)")
+            .arg(c, QLatin1String(n), QLatin1String(sn));
+    };
+    return Parte(pCustoVenda, "NVEN", "SNV") + S(" - ") + Parte(pCustoOutro, "NOUT", "SNO");
+}
+
+QString MargemMedia(const QString &pCustoVenda, const QString &pCustoOutro)
+{
+    return S("(%1) / sum(A.NVEN + A.NOUT)").arg(SomaMargens(pCustoVenda, pCustoOutro));
 }
 
 QString DataSQL(TDateTime d)
@@ -128,21 +143,6 @@ void TDMRel_ProdutoMaisVendidos::FiltraTipoProduto(QString &pFiltro) const
     // Resale, resale-meal and resale-grade products.
     if (Tipo == 0)
         TPZ_DataBase::Filtro(pFiltro, S("PR.TIPO in (0, 13, 14)"));
-}
-
-// The product classification conditions both variants share, in the order they take them.
-void TDMRel_ProdutoMaisVendidos::FiltrosProduto(QString &pFiltro) const
-{
-    const QString lPessoa = FisicaJuridica.trimmed();
-    if (lPessoa == QLatin1String("F") || lPessoa == QLatin1String("J"))
-        TPZ_DataBase::FiltraStr(pFiltro, S("CA.FISICA_JURIDICA"), lPessoa);
-    const auto Nro = [&pFiltro](const char *c, qint32 v) {
-        if (v != 0)
-            TPZ_DataBase::FiltraNro(pFiltro, QLatin1String(c), double(v), Igual);
-    };
-    Nro("PrGrp.FK_PRODUTO_DEPARTAMENTO", DepartamentoID);
-    Nro("PrGrp.ID", GrupoID);
-    Nro("PrSub.ID", SubGrupoID);
 }
 
 QString TDMRel_ProdutoMaisVendidos::Having(const QString &pMargem) const
@@ -213,32 +213,67 @@ void TDMRel_ProdutoMaisVendidos::Preparar(const QString &pSQL)
         };
 }
 
+void TDMRel_ProdutoMaisVendidos::FiltrosClassificacao(QString &pFiltro) const
+{
+    const auto Nro = [&pFiltro](const char *c, qint32 v) {
+        if (v != 0)
+            TPZ_DataBase::FiltraNro(pFiltro, QLatin1String(c), double(v), Igual);
+    };
+    Nro("PrGrp.FK_PRODUTO_DEPARTAMENTO", DepartamentoID);
+    Nro("PrGrp.ID", GrupoID);
+    Nro("PrSub.ID", SubGrupoID);
+    Nro("Pr.FK_PRODUTO_MARCA", MarcaID);
+    Nro("Pr.FK_PRODUTO_COR", CorID);
+    Nro("Pr.FK_PRODUTO_TAMANHO", TamanhoID);
+    Nro("Pr.FK_PRODUTO_ESPECIFICACAO", Especificacao);
+    FiltraTipoProduto(pFiltro);
+}
+
+QString TDMRel_ProdutoMaisVendidos::Juntar(const QString &pItens, const QString &pEmpresa, const QString &pFiltroItens,
+                                           const QString &pFiltroProdutos, const QString &pHaving,
+                                           const QString &pColunas) const
+{
+    QString s = Inicio() + pColunas +
+                S("from (select I.FK_PRODUTO, %1 FK_EMPRESA,\r").arg(pEmpresa) + pItens;
+    if (!pFiltroItens.isEmpty())
+        s += S("Where ") + pFiltroItens + QLatin1Char('\r');
+    s += S("group by 1, 2) A\r"
+           "inner join PRODUTO Pr on Pr.ID = A.FK_PRODUTO\r"
+           "left join PRODUTO_SUBGRUPO PrSub on PrSub.ID = Pr.FK_PRODUTO_SUBGRUPO\r"
+           "left join PRODUTO_GRUPO PrGrp on PrGrp.ID = PrSub.FK_PRODUTO_GRUPO\r"
+           "left join CUSTO_MEDIO CM on CM.FK_PRODUTO = Pr.ID and CM.FK_EMPRESA = A.FK_EMPRESA and CM.DATA_FIN is null\r");
+    if (!pFiltroProdutos.isEmpty())
+        s += S("Where ") + pFiltroProdutos + QLatin1Char('\r');
+    s += S("group by 1, 2, 3, 4\r");
+    if (!pHaving.isEmpty())
+        s += S("Having ") + pHaving + QLatin1Char('\r');
+    return s;
+}
+
 QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidos()
 {
     const QString C = Custo(S("Pr.CUSTO"));
-    const QString N = Liquido("PedIt", "VALOR_ACRESCIMO", "VALOR_DESCONTO");
+    const QString N = Liquido("I", "VALOR_ACRESCIMO", "VALOR_DESCONTO");
     const QString lVenda = S("TpPed.TIPO = :TIPO_VEND");
     Transaction()->StartTransaction();
     MontaFiltros();
     Rotulos();
 
+    // What the items and their orders take (inside the sums), then the products' own.
     QString f;
-    FiltrosProduto(f);
+    const QString lPessoa = FisicaJuridica.trimmed();
+    if (lPessoa == QLatin1String("F") || lPessoa == QLatin1String("J"))
+        TPZ_DataBase::FiltraStr(f, S("CA.FISICA_JURIDICA"), lPessoa);
     if (PedidoOrigem != 255)
         TPZ_DataBase::FiltraNro(f, S("Ped.ORIGEM"), double(PedidoOrigem), Igual);
     const auto Nro = [&f](const char *c, qint32 v) {
         if (v != 0)
             TPZ_DataBase::FiltraNro(f, QLatin1String(c), double(v), Igual);
     };
-    Nro("Pr.FK_PRODUTO_MARCA", MarcaID);
-    Nro("Pr.FK_PRODUTO_COR", CorID);
-    Nro("Pr.FK_PRODUTO_TAMANHO", TamanhoID);
-    Nro("Pr.FK_PRODUTO_ESPECIFICACAO", Especificacao);
     if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
         TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
                                   "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
                                     QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
-    FiltraTipoProduto(f);
     TPZ_DataBase::Filtro(f, S("Ped.STATUS in (2, 4)"));
     QString lHaving;
     if (IncluirDevolucao == TTrTp_PedidoDevVenda) {
@@ -252,11 +287,11 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidos()
                                       "lt.FK_PEDIDO_ORIGEM where lt.FK_PEDIDO_DESTINO = Ped.ID and "
                                       "(dev.DATA_SAIDA_ENTRADA between %1 and %2 or dev.DATA_SAIDA_ENTRADA is null))")
                                         .arg(DataSQL(DataIni), DataSQL(DataFim)));
-        lHaving = S("Sum(Case When TpPed.TIPO = :TIPO_VEND then (PedIt.QUANTIDADE) else (PedIt.QUANTIDADE * (-1)) end ) > 0");
+        lHaving = S("sum(A.Q) > 0");
     } else {
         TPZ_DataBase::Filtro(f, S("TpPed.Tipo = 0"));
     }
-    TPZ_DataBase::Filtro(f, S("PedIt.QUANTIDADE > 0"));
+    TPZ_DataBase::Filtro(f, S("I.QUANTIDADE > 0"));
     Nro("Ped.FK_EMPRESA", EmpresaID);
     if (TemPeriodo())
         TPZ_DataBase::FiltraData(f, FiltraDtPor != 0 ? S("Ped.DATA_SAIDA_ENTRADA") : S("Ped.DATA_EMISSAO"), DataIni,
@@ -266,41 +301,33 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidos()
         TPZ_DataBase::Filtro(f, S("exists(select 1 from NOTA_FISCAL Nt where Nt.FK_PEDIDO = Ped.ID and "
                                   "Nt.MODELO_DOC_FISCAL in (0, 24))"));
     if (FornecedorID != 0)
-        TPZ_DataBase::Filtro(f, S("exists(select pf.FK_PRODUTO from PRODUTO_FORNECEDOR pf \rwhere pf.FK_PRODUTO=Pedit.FK_PRODUTO "
+        TPZ_DataBase::Filtro(f, S("exists(select pf.FK_PRODUTO from PRODUTO_FORNECEDOR pf \rwhere pf.FK_PRODUTO=I.FK_PRODUTO "
                                   "and pf.FK_FORNECEDOR = ") +
                                     QString::number(FornecedorID) + QLatin1Char(')'));
     Nro("Ped.FK_VENDEDOR", VendedorID);
     Nro("Ped.FK_CADASTRO", ClienteID);
-    Nro("Pedit.FK_TABELA_PRECO", TabelaID);
+    Nro("I.FK_TABELA_PRECO", TabelaID);
+    QString lProdutos;
+    FiltrosClassificacao(lProdutos);
 
-    const QString lLucro = MargemMedia(lVenda, N, C, S("Pr.CUSTO"));
-    const QString lMargem = Having(lLucro);
+    // The margin threshold prices the other items at the last purchase, whatever the cost chosen.
+    const QString lMargem = Having(MargemMedia(C, S("max(Pr.CUSTO)")));
     if (!lMargem.isEmpty())
         lHaving = lHaving.isEmpty() ? lMargem : S("(") + lHaving + S(") and (") + lMargem + S(")");
 
-    const QString lQuantidade = Sinal(lVenda, S("PedIt.QUANTIDADE"));
-    QString s = Inicio() +
-                S("Pr.ID, Pr.DESCRICAO, Pr.REFERENCIA, %1 CUSTO, max(PrCb.CODIGO_BARRA) CODIGO_BARRA,\r").arg(C) +
-                MargemMedia(lVenda, N, C, C) + S(" LUCRO,\r") + lQuantidade + S(" QUANTIDADE,\r") +
-                Sinal(lVenda, S("cast(%1 as double precision) * PedIt.QUANTIDADE").arg(N)) + S(" VALOR_TOTAL,\r") +
-                Sinal(lVenda, S("coalesce(%1, 0) * PedIt.QUANTIDADE").arg(C)) + S(" VALOR_CUSTO,\r") +
-                S("case when %1 = 0 then 0 else %2 / %1 end VALOR_UNITARIO\r")
-                    .arg(lQuantidade, Sinal(lVenda, S("cast(%1 as double precision) * PedIt.QUANTIDADE").arg(N))) +
-                S("from PRODUTO Pr\r"
-                  "inner join PEDIDO_ITEM Pedit on pedIt.FK_PRODUTO = Pr.ID\r"
-                  "left join PRODUTO_CODIGO_BARRA PrCb on PrCb.ID = PedIt.FK_CODIGO_BARRA and PrCb.COD_BAR_CAIXA = 'N'\r"
-                  "left join PRODUTO_SUBGRUPO PrSub on PrSub.ID = Pr.FK_PRODUTO_SUBGRUPO\r"
-                  "left join PRODUTO_GRUPO PrGrp on PrGrp.ID = PrSub.FK_PRODUTO_GRUPO\r"
-                  "inner join PEDIDO Ped on Ped.ID = pedit.FK_PEDIDO\r"
-                  "left join CADASTRO CA on Ped.FK_CADASTRO = CA.ID\r"
-                  "inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO\r"
-                  "left join CUSTO_MEDIO CM on CM.FK_PRODUTO = Pr.ID and CM.FK_EMPRESA = Ped.FK_EMPRESA and "
-                  "CM.DATA_FIN is null\r");
-    if (!f.isEmpty())
-        s += S("Where ") + f + QLatin1Char('\r');
-    s += S("group by 1, 2, 3, 4\r");
-    if (!lHaving.isEmpty())
-        s += S("Having ") + lHaving + QLatin1Char('\r');
+    const QString lColunas =
+        S("Pr.ID, Pr.DESCRICAO, Pr.REFERENCIA, %1 CUSTO, max(A.CODIGO_BARRA) CODIGO_BARRA,\r").arg(C) +
+        MargemMedia(C, C) +
+        S(" LUCRO,\rsum(A.Q) QUANTIDADE, sum(A.V) VALOR_TOTAL, sum(coalesce(%1, 0) * A.Q) VALOR_CUSTO,\r"
+          "case when sum(A.Q) = 0 then 0 else sum(A.V) / sum(A.Q) end VALOR_UNITARIO\r")
+            .arg(C);
+    const QString lItens = Somas(lVenda, N, S("I.QUANTIDADE")) +
+                           S("from PEDIDO_ITEM I\r"
+                             "inner join PEDIDO Ped on Ped.ID = I.FK_PEDIDO\r"
+                             "inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO\r"
+                             "left join CADASTRO CA on Ped.FK_CADASTRO = CA.ID\r"
+                             "left join PRODUTO_CODIGO_BARRA PrCb on PrCb.ID = I.FK_CODIGO_BARRA and PrCb.COD_BAR_CAIXA = 'N'\r");
+    QString s = Juntar(lItens, S("Ped.FK_EMPRESA"), f, lProdutos, lHaving, lColunas);
     s += Ordenar({7, 8, 1, 2, 3, 6, 5});
     Preparar(s);
     return s;
@@ -309,7 +336,7 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidos()
 QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosNota()
 {
     const QString C = Custo(S("Pr.CUSTO"));
-    const QString N = Liquido("nfi", "ACRESCIMO_VALOR", "DESCONTO_VALOR");
+    const QString N = Liquido("I", "ACRESCIMO_VALOR", "DESCONTO_VALOR");
     const QString lVenda = S("TpNt.TIPO in (0,12)");
     Transaction()->StartTransaction();
     MontaFiltros();
@@ -317,56 +344,43 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosNota()
 
     QString f;
     TPZ_DataBase::Filtro(f, S("Nt.ENTRADA_SAIDA = 'S'"));
-    FiltrosProduto(f);
+    const QString lPessoa = FisicaJuridica.trimmed();
+    if (lPessoa == QLatin1String("F") || lPessoa == QLatin1String("J"))
+        TPZ_DataBase::FiltraStr(f, S("CA.FISICA_JURIDICA"), lPessoa);
     const auto Nro = [&f](const char *c, qint32 v) {
         if (v != 0)
             TPZ_DataBase::FiltraNro(f, QLatin1String(c), double(v), Igual);
     };
-    Nro("Pr.FK_PRODUTO_MARCA", MarcaID);
-    Nro("Pr.FK_PRODUTO_COR", CorID);
-    Nro("Pr.FK_PRODUTO_TAMANHO", TamanhoID);
-    Nro("Pr.FK_PRODUTO_ESPECIFICACAO", Especificacao);
-    FiltraTipoProduto(f);
     TPZ_DataBase::Filtro(f, S("NT.STATUS in (1)"));
     TPZ_DataBase::Filtro(f, IncluirDevolucao == TTrTp_PedidoDevVenda ? S("TpNt.TIPO in (0,2)") : S("TpNt.Tipo in (0,12)"));
-    TPZ_DataBase::Filtro(f, S("nfi.QUANTIDADE > 0"));
+    TPZ_DataBase::Filtro(f, S("I.QUANTIDADE > 0"));
     Nro("NT.FK_EMPRESA", EmpresaID);
     if (TemPeriodo())
         TPZ_DataBase::FiltraData(f, S("NT.DATA_SAIDA_ENTRADA"), DataIni, DataFim);
     if (ProdutoComNota)
         TPZ_DataBase::Filtro(f, S("Nt.MODELO_DOC_FISCAL in (0,24)"));
     if (FornecedorID != 0)
-        TPZ_DataBase::Filtro(f, S("exists (select pf.* from PRODUTO_FORNECEDOR pf where pf.FK_PRODUTO = nfi.FK_PRODUTO "
+        TPZ_DataBase::Filtro(f, S("exists (select pf.* from PRODUTO_FORNECEDOR pf where pf.FK_PRODUTO = I.FK_PRODUTO "
                                   "and pf.FK_FORNECEDOR = ") +
                                     QString::number(FornecedorID) + S(") "));
     Nro("Nt.FK_VENDEDOR", VendedorID);
     Nro("Nt.FK_CADASTRO", ClienteID);
-    const QString lHaving = Having(MargemMedia(lVenda, N, S("Pr.CUSTO"), S("Pr.CUSTO")));
+    QString lProdutos;
+    FiltrosClassificacao(lProdutos);
+    const QString lHaving = Having(MargemMedia(S("max(Pr.CUSTO)"), S("max(Pr.CUSTO)")));
 
-    const QString lQuantidade = Sinal(lVenda, S("nfi.QUANTIDADE"));
-    QString s = Inicio() +
-                S("Pr.ID, Pr.DESCRICAO, %1 CUSTO, Pr.REFERENCIA, Max(PrCb.CODIGO_BARRA)CODIGO_BARRA,\r").arg(C) +
-                // The unsigned sum over the signed quantity; 1 when that is 0.
-                S("sum(case when %1 then cast(%2 as double precision) * nfi.QUANTIDADE else %2 * nfi.QUANTIDADE end) / "
-                  "(case when %3 = 0 then 1 else %3 end) VALOR_UNITARIO,\r")
-                    .arg(lVenda, N, lQuantidade) +
-                MargemMedia(lVenda, N, C, C) + S(" LUCRO,\r") + lQuantidade + S(" QUANTIDADE,\r") +
-                Sinal(lVenda, S("cast(%1 as double precision) * nfi.QUANTIDADE").arg(N)) + S(" VALOR_TOTAL,\r") +
-                Sinal(lVenda, S("coalesce(%1, 0) * nfi.QUANTIDADE").arg(C)) + S(" VALOR_CUSTO\r") +
-                S("from PRODUTO Pr\r"
-                  "inner join NOTA_FISCAL_ITEM nfi on (nfi.FK_PRODUTO = Pr.ID)\r"
-                  "left  join PRODUTO_CODIGO_BARRA PrCb on (PrCb.ID = nfi.FK_CODIGO_BARRA)\r"
-                  "Left join PRODUTO_SUBGRUPO PrSub on (PrSub.ID = Pr.FK_PRODUTO_SUBGRUPO)\r"
-                  "Left join PRODUTO_GRUPO    PrGrp on (PrGrp.ID = PrSub.FK_PRODUTO_GRUPO)\r"
-                  "inner join NOTA_FISCAL Nt on (Nt.ID = nfi.FK_NOTA_FISCAL)\r"
-                  "left join CADASTRO CA on (Nt.FK_CADASTRO = CA.ID)\r"
-                  "inner join TIPO_PEDIDO TpNt on (TpNt.ID = Nt.FK_TIPO_PEDIDO)\r"
-                  "left  join CUSTO_MEDIO CM on ((CM.FK_PRODUTO = Pr.ID) and (CM.FK_EMPRESA = Nt.FK_EMPRESA) and "
-                  "(CM.DATA_FIN is null))\r");
-    s += S("Where ") + f + QLatin1Char('\r');
-    s += S("group by 1, 2, 3, 4\r");
-    if (!lHaving.isEmpty())
-        s += S("Having ") + lHaving + QLatin1Char('\r');
+    const QString lColunas =
+        S("Pr.ID, Pr.DESCRICAO, %1 CUSTO, Pr.REFERENCIA, max(A.CODIGO_BARRA) CODIGO_BARRA,\r").arg(C) +
+        // The unsigned sum over the signed quantity; 1 when that is 0.
+        S("sum(A.VS) / (case when sum(A.Q) = 0 then 1 else sum(A.Q) end) VALOR_UNITARIO,\r") + MargemMedia(C, C) +
+        S(" LUCRO,\rsum(A.Q) QUANTIDADE, sum(A.V) VALOR_TOTAL, sum(coalesce(%1, 0) * A.Q) VALOR_CUSTO\r").arg(C);
+    const QString lItens = Somas(lVenda, N, S("I.QUANTIDADE")) +
+                           S("from NOTA_FISCAL_ITEM I\r"
+                             "inner join NOTA_FISCAL Nt on (Nt.ID = I.FK_NOTA_FISCAL)\r"
+                             "inner join TIPO_PEDIDO TpNt on (TpNt.ID = Nt.FK_TIPO_PEDIDO)\r"
+                             "left join CADASTRO CA on (Nt.FK_CADASTRO = CA.ID)\r"
+                             "left join PRODUTO_CODIGO_BARRA PrCb on (PrCb.ID = I.FK_CODIGO_BARRA)\r");
+    QString s = Juntar(lItens, S("Nt.FK_EMPRESA"), f, lProdutos, lHaving, lColunas);
     s += Ordenar({8, 9, 1, 2, 4, 7, 5});
     Preparar(s);
     return s;

@@ -81,7 +81,11 @@ private:
     bool TemPeriodo() const;
     void MontaFiltros();
     void FiltraTipoProduto(QString &pFiltro) const;
-    void FiltrosProduto(QString &pFiltro) const;
+    // The product's classification conditions, outside the items' sums.
+    void FiltrosClassificacao(QString &pFiltro) const;
+    // The statement over the items summed per product and company (alias A).
+    QString Juntar(const QString &pItens, const QString &pEmpresa, const QString &pFiltroItens,
+                   const QString &pFiltroProdutos, const QString &pHaving, const QString &pColunas) const;
     QString Having(const QString &pMargem) const;
     // The select head with the row limit.
     QString Inicio() const;
