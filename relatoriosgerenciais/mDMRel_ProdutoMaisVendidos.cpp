@@ -21,15 +21,30 @@ QString S(const char *p)
     return QString::fromUtf8(p);
 }
 
-const char *const kLayout = "ppRep_ProdutoMaisVendido";
 const char *const kCaptionTela = "Produtos Vendidos";
 const char *const kCaptionArquivo = "Produtos Mais Vendidos";
 
+}  // namespace
+
 // The ordering sentences by Ordem: after "Os " + N, and without a limit.
-struct TSentenca {
+struct TDMRel_ProdutoMaisVendidos::TSentenca {
     const char *ComLimite;
     const char *SemLimite;
 };
+
+// The labels a report's layout names its own way.
+struct TDMRel_ProdutoMaisVendidos::TLayout {
+    const char *Nome;
+    const char *Empresa, *Periodo, *Memo;
+    const char *CabecalhoCodigo, *CampoCodigo;  // the reference switch; null: none
+    const char *Ate;                            // between the period's dates
+};
+
+namespace {
+
+using TSentenca = TDMRel_ProdutoMaisVendidos::TSentenca;
+using TLayoutProduto = TDMRel_ProdutoMaisVendidos::TLayout;
+
 constexpr TSentenca kSentencas[] = {
     {" produtos mais vendidos, ordenados por Quantidade   ", "Todos os produtos ordenados por quantidade  "},
     {" produtos mais vendidos, ordenados por Valor Total   ", "Todos os produtos ordenados por Valor Total  "},
@@ -39,13 +54,38 @@ constexpr TSentenca kSentencas[] = {
     {" produtos mais vendidos, ordenados por MarkUp % Médio   ", "Todos os produtos ordenados por MarkUp % Médio  "},
     {" produtos mais vendidos, ordenados por Codigo de barras   ", "Todos os produtos ordenados por Codigo de Barras  "},
 };
+constexpr TSentenca kSentencasPorFornecedor[] = {
+    {" produtos mais vendidos, ordenados por quantidade   ", "Todos os produtos ordenados por quantidade  "},
+    kSentencas[1], kSentencas[2], kSentencas[3], kSentencas[4],
+};
+constexpr TSentenca kSentencasFornecedores[] = {
+    {" fornecedores de produtos mais vendidos, ordenados por quantidade   ",
+     "Todos os fornecedores de produtos ordenados por quantidade  "},
+    {" fornecedores de produtos mais vendidos, ordenados por Valor Total   ",
+     "Todos os fornecedores de produtos ordenados por Valor Total  "},
+};
+
+constexpr TLayoutProduto kMaisVendido{"ppRep_ProdutoMaisVendido", "ppLbl_LkpEmpresa", "ppLbl_Perido", "Mm_Filtros",
+                                      "ppLabel1", "ppDBText1", " à "};
+constexpr TLayoutProduto kPorFornecedor{"ppRep_MaisVendidoPorFonecedor", "ppLbl_F_LkpEmpresa", "ppLbl_F_Perido",
+                                        "Mm_Filtros_4", "ppLabel14", "ppDBText7", " a "};
+constexpr TLayoutProduto kFornecedores{"ppRep_VendaPorFornecedor", "ppLbl_FS_LkpEmpresa", "ppLbl_FS_Perido",
+                                       "Mm_Filtros_1", nullptr, nullptr, " a "};
 
 // A line's net unit value: its price with its surcharge and discount spread over its
-// quantity (lines of quantity 0 are never selected).
+// quantity; a line of quantity 0 spreads nothing (instead of a division by zero that
+// refuses the whole report).
 QString Liquido(const char *a, const char *pAcrescimo, const char *pDesconto)
 {
-    return S("(%1.VALOR_UNITARIO + coalesce(%1.%2, 0) / %1.QUANTIDADE - coalesce(%1.%3, 0) / %1.QUANTIDADE)")
+    return S("(%1.VALOR_UNITARIO + coalesce(coalesce(%1.%2, 0) / nullif(%1.QUANTIDADE, 0), 0) - "
+             "coalesce(coalesce(%1.%3, 0) / nullif(%1.QUANTIDADE, 0), 0))")
         .arg(QLatin1String(a), QLatin1String(pAcrescimo), QLatin1String(pDesconto));
+}
+
+// The margin of summed values over their summed cost, as Margem computes it.
+QString MargemDasSomas(const QString &pVenda, const QString &pCusto)
+{
+    return S("(case when coalesce(%2, 0) = 0 then 100e0 else 1e0 * %1 * 100 / %2 - 100 end)").arg(pVenda, pCusto);
 }
 
 // The items are summed per product and company first (Firebird then evaluates the sums
@@ -114,7 +154,7 @@ QString TDMRel_ProdutoMaisVendidos::Custo(const QString &pUltimaCompra) const
     return pUltimaCompra;
 }
 
-void TDMRel_ProdutoMaisVendidos::MontaFiltros()
+void TDMRel_ProdutoMaisVendidos::MontaFiltros(const QString &pLayout, const QString &pMemo)
 {
     FFiltros.clear();
     const auto Adiciona = [this](const QString &pTexto) {
@@ -135,7 +175,7 @@ void TDMRel_ProdutoMaisVendidos::MontaFiltros()
         const QString d = Procurar(i.Id, QLatin1String(i.Tabela), QLatin1String(i.Campo));
         Adiciona(d.isEmpty() ? QString() : S(i.Texto) + d);
     }
-    SetRotulo(QLatin1String(kLayout), S("Mm_Filtros"), FFiltros.join(QLatin1Char('\n')));
+    SetRotulo(pLayout, pMemo, FFiltros.join(QLatin1Char('\n')));
 }
 
 void TDMRel_ProdutoMaisVendidos::FiltraTipoProduto(QString &pFiltro) const
@@ -160,49 +200,57 @@ QString TDMRel_ProdutoMaisVendidos::Inicio() const
     return RetornoNro != 0 ? S("select first ") + QString::number(RetornoNro) + QLatin1Char('\r') : S("select \r");
 }
 
-QString TDMRel_ProdutoMaisVendidos::Ordenar(const int (&pColunas)[7])
+QString TDMRel_ProdutoMaisVendidos::Ordenar(const QStringList &pOrdens, const TSentenca *pSentencas)
+{
+    if (Ordem < 0 || Ordem >= pOrdens.size())
+        return QString();
+    const TSentenca &s = pSentencas[Ordem];
+    FPeriodo = (RetornoNro != 0 ? S("Os ") + QString::number(RetornoNro) + S(s.ComLimite) : S(s.SemLimite)) + FPeriodo;
+    return pOrdens.at(Ordem);
+}
+
+QString TDMRel_ProdutoMaisVendidos::OrdenarProdutos(const int (&pColunas)[7])
 {
     // By Ordem: quantity then value, value then quantity, code, description, reference,
     // margin then value, barcode.
     const int q = pColunas[0], v = pColunas[1];
-    const QString kOrdens[] = {
-        S("order by %1 Desc, %2 Desc").arg(q).arg(v), S("order by %1  Desc, %2 Desc").arg(v).arg(q),
-        S("order by %1").arg(pColunas[2]),            S("order by %1").arg(pColunas[3]),
-        S("order by %1 Asc").arg(pColunas[4]),        S("order by %1 Desc, %2 Desc").arg(pColunas[5]).arg(v),
-        S("order by %1").arg(pColunas[6])};
-    if (Ordem < 0 || Ordem > 6)
-        return QString();
-    const TSentenca &s = kSentencas[Ordem];
-    FPeriodo = (RetornoNro != 0 ? S("Os ") + QString::number(RetornoNro) + S(s.ComLimite) : S(s.SemLimite)) + FPeriodo;
-    return kOrdens[Ordem];
+    return Ordenar({S("order by %1 Desc, %2 Desc").arg(q).arg(v), S("order by %1  Desc, %2 Desc").arg(v).arg(q),
+                    S("order by %1").arg(pColunas[2]), S("order by %1").arg(pColunas[3]),
+                    S("order by %1 Asc").arg(pColunas[4]), S("order by %1 Desc, %2 Desc").arg(pColunas[5]).arg(v),
+                    S("order by %1").arg(pColunas[6])},
+                   kSentencas);
 }
 
-void TDMRel_ProdutoMaisVendidos::Rotulos()
+void TDMRel_ProdutoMaisVendidos::Iniciar(const TLayout &r)
 {
-    const QString l = QLatin1String(kLayout);
+    const QString l = QLatin1String(r.Nome);
+    Transaction()->StartTransaction();
+    MontaFiltros(l, QLatin1String(r.Memo));
     if (EmpresaID != 0)
-        SetRotulo(l, S("ppLbl_LkpEmpresa"), Procurar(EmpresaID, S("CADASTRO"), S("FANTASIA")));
-    FPeriodo = TemPeriodo() ? S("De  ") + FormatDateTime(S("dd/mm/yyyy"), DataIni) + S(" à ") +
+        SetRotulo(l, QLatin1String(r.Empresa), Procurar(EmpresaID, S("CADASTRO"), S("FANTASIA")));
+    FPeriodo = TemPeriodo() ? S("De  ") + FormatDateTime(S("dd/mm/yyyy"), DataIni) + S(r.Ate) +
                                   FormatDateTime(S("dd/mm/yyyy"), DataFim)
                             : S(" ");
 }
 
-void TDMRel_ProdutoMaisVendidos::Preparar(const QString &pSQL)
+void TDMRel_ProdutoMaisVendidos::Preparar(const QString &pSQL, const TLayout &r)
 {
     PrepararSQL(pSQL);
     TAbsQuery *q = Query();
     // Sales orders: a sale is an item of order kind TIPO_VEND, always 0.
     if (pSQL.contains(QLatin1String(":TIPO_VEND")))
         q->ParamByName(S("TIPO_VEND")).SetAsInteger(0);
-    if (TipoCusto == TCtTp_UltimaCompraRetroativa)
+    if (pSQL.contains(QLatin1String(":DATA_FIM")))
         q->ParamByName(S("DATA_FIM")).SetAsString(FormatDateTime(S("dd/mm/yyyy"), DataFim));
-    const QString l = QLatin1String(kLayout);
-    SetRotulo(l, S("ppLbl_Perido"), FPeriodo);
+    const QString l = QLatin1String(r.Nome);
+    SetRotulo(l, QLatin1String(r.Periodo), FPeriodo);
     // Products known by their reference show it in the code column.
-    const bool lReferencia = TSysCfgGlobals::ArvorePrincipal() && GSysCfg()->Geral()->ProdutoReferenciaUtiliza;
-    SetRotulo(l, S("ppLabel1"), lReferencia ? S("Ref.") : S("Codigo"));
-    if (auto *c = dynamic_cast<TRelItemDados *>(Layout(l).ItemPorNome(S("ppDBText1"))))
-        c->SetCampo(lReferencia ? S("REFERENCIA") : S("ID"));
+    if (r.CabecalhoCodigo) {
+        const bool lReferencia = TSysCfgGlobals::ArvorePrincipal() && GSysCfg()->Geral()->ProdutoReferenciaUtiliza;
+        SetRotulo(l, QLatin1String(r.CabecalhoCodigo), lReferencia ? S("Ref.") : S("Codigo"));
+        if (auto *c = dynamic_cast<TRelItemDados *>(Layout(l).ItemPorNome(QLatin1String(r.CampoCodigo))))
+            c->SetCampo(lReferencia ? S("REFERENCIA") : S("ID"));
+    }
     // Rows striped white and light grey, the first white.
     FZebrado = false;
     if (TRelItem *z = Layout(l).ItemPorNome(S("ppShp_Zebra")))
@@ -255,9 +303,7 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidos()
     const QString C = Custo(S("Pr.CUSTO"));
     const QString N = Liquido("I", "VALOR_ACRESCIMO", "VALOR_DESCONTO");
     const QString lVenda = S("TpPed.TIPO = :TIPO_VEND");
-    Transaction()->StartTransaction();
-    MontaFiltros();
-    Rotulos();
+    Iniciar(kMaisVendido);
 
     // What the items and their orders take (inside the sums), then the products' own.
     QString f;
@@ -328,8 +374,8 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidos()
                              "left join CADASTRO CA on Ped.FK_CADASTRO = CA.ID\r"
                              "left join PRODUTO_CODIGO_BARRA PrCb on PrCb.ID = I.FK_CODIGO_BARRA and PrCb.COD_BAR_CAIXA = 'N'\r");
     QString s = Juntar(lItens, S("Ped.FK_EMPRESA"), f, lProdutos, lHaving, lColunas);
-    s += Ordenar({7, 8, 1, 2, 3, 6, 5});
-    Preparar(s);
+    s += OrdenarProdutos({7, 8, 1, 2, 3, 6, 5});
+    Preparar(s, kMaisVendido);
     return s;
 }
 
@@ -338,9 +384,7 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosNota()
     const QString C = Custo(S("Pr.CUSTO"));
     const QString N = Liquido("I", "ACRESCIMO_VALOR", "DESCONTO_VALOR");
     const QString lVenda = S("TpNt.TIPO in (0,12)");
-    Transaction()->StartTransaction();
-    MontaFiltros();
-    Rotulos();
+    Iniciar(kMaisVendido);
 
     QString f;
     TPZ_DataBase::Filtro(f, S("Nt.ENTRADA_SAIDA = 'S'"));
@@ -381,31 +425,138 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosNota()
                              "left join CADASTRO CA on (Nt.FK_CADASTRO = CA.ID)\r"
                              "left join PRODUTO_CODIGO_BARRA PrCb on (PrCb.ID = I.FK_CODIGO_BARRA)\r");
     QString s = Juntar(lItens, S("Nt.FK_EMPRESA"), f, lProdutos, lHaving, lColunas);
-    s += Ordenar({8, 9, 1, 2, 4, 7, 5});
-    Preparar(s);
+    s += OrdenarProdutos({8, 9, 1, 2, 4, 7, 5});
+    Preparar(s, kMaisVendido);
     return s;
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaSQLPorFornecedor(bool pSintetico)
+{
+    const TLayoutProduto &r = pSintetico ? kFornecedores : kPorFornecedor;
+    Iniciar(r);
+    // Sales only, at the registered cost, the period on the exit date.
+    QString f;
+    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
+        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
+                                  "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
+                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    if (PedidoOrigem != 255)
+        TPZ_DataBase::FiltraNro(f, S("Ped.ORIGEM"), double(PedidoOrigem), Igual);
+    TPZ_DataBase::Filtro(f, S("Ped.STATUS in (2, 4)"));
+    TPZ_DataBase::Filtro(f, S("TpPed.Tipo = 0"));
+    if (EmpresaID != 0)
+        TPZ_DataBase::FiltraNro(f, S("Ped.FK_EMPRESA"), double(EmpresaID), Igual);
+    if (TemPeriodo())
+        TPZ_DataBase::FiltraData(f, S("Ped.DATA_SAIDA_ENTRADA"), DataIni, DataFim);
+    QString lProdutos;
+    TPZ_DataBase::Filtro(lProdutos, S("PR.TIPO <> 1"));
+    FiltrosClassificacao(lProdutos);
+
+    const QString N = Liquido("I", "VALOR_ACRESCIMO", "VALOR_DESCONTO");
+    QString lItens = S("select I.FK_PRODUTO, sum(I.QUANTIDADE) Q, sum(1e0 * %1 * I.QUANTIDADE) V,\r").arg(N) +
+                     (pSintetico ? S("'' CODIGO_BARRA\r") : S("max(PrCb.CODIGO_BARRA) CODIGO_BARRA\r")) +
+                     S("from PEDIDO_ITEM I\r"
+                       "inner join PEDIDO Ped on Ped.ID = I.FK_PEDIDO\r"
+                       "inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO\r");
+    if (!pSintetico)
+        lItens += S("left join PRODUTO_CODIGO_BARRA PrCb on PrCb.ID = I.FK_CODIGO_BARRA and PrCb.COD_BAR_CAIXA = 'N'\r");
+    lItens += S("Where ") + f + S("\rgroup by 1");
+    // A product is listed under one supplier, so the totals are the sales: its principal one
+    // (the first, when it has two), or the supplier chosen.
+    const QString lFornecedor =
+        FornecedorID == 0
+            ? S("left join (select PrForn.FK_PRODUTO, min(PrForn.FK_FORNECEDOR) FK_FORNECEDOR from PRODUTO_FORNECEDOR "
+                "PrForn where PrForn.PRINCIPAL = 'S' group by 1) PrFor on PrFor.FK_PRODUTO = Pr.ID\r")
+            : S("inner join (select PrForn.FK_PRODUTO, max(PrForn.FK_FORNECEDOR) FK_FORNECEDOR from PRODUTO_FORNECEDOR "
+                "PrForn where PrForn.FK_FORNECEDOR = %1 group by 1) PrFor on PrFor.FK_PRODUTO = Pr.ID\r")
+                  .arg(FornecedorID);
+    const QString lCusto = S("sum(coalesce(Pr.CUSTO, 0) * A.Q)");
+    const QString lMargem = MargemDasSomas(S("sum(A.V)"), lCusto);
+    QString s = Inicio() + S("coalesce(PrFor.FK_FORNECEDOR, 0) FK_FORNECEDOR, coalesce(Forn.RAZAO_SOCIAL, 'SEM "
+                             "FORNECEDOR') LKP_FORNECEDOR,\r");
+    if (pSintetico)
+        s += S("sum(A.V) / nullif(sum(A.Q), 0) VALOR_UNITARIO, sum(A.Q) QUANTIDADE, sum(A.V) VALOR_TOTAL, %1 "
+               "CUSTO_TOTAL, %2 LUCRO\r")
+                 .arg(lCusto, lMargem);
+    else
+        s += S("Pr.ID, Pr.DESCRICAO, Pr.CUSTO, Pr.REFERENCIA, max(A.CODIGO_BARRA) CODIGO_BARRA,\r"
+               "sum(A.V) / nullif(sum(A.Q), 0) VALOR_UNITARIO, %2 LUCRO, sum(A.Q) QUANTIDADE, sum(A.V) VALOR_TOTAL, %1 "
+               "CUSTO_TOTAL\r")
+                 .arg(lCusto, lMargem);
+    s += S("from (") + lItens + S(") A\r"
+                                  "inner join PRODUTO Pr on Pr.ID = A.FK_PRODUTO\r") +
+         lFornecedor +
+         S("left join CADASTRO Forn on Forn.ID = PrFor.FK_FORNECEDOR\r"
+           "left join PRODUTO_SUBGRUPO PrSub on PrSub.ID = Pr.FK_PRODUTO_SUBGRUPO\r"
+           "left join PRODUTO_GRUPO PrGrp on PrGrp.ID = PrSub.FK_PRODUTO_GRUPO\r"
+           "Where ") +
+         lProdutos + QLatin1Char('\r') + (pSintetico ? S("group by 1,2\r") : S("group by 1,2,3,4,5,6\r"));
+    const QString lHaving = Having(lMargem);
+    if (!lHaving.isEmpty())
+        s += S("Having ") + lHaving + QLatin1Char('\r');
+    s += pSintetico ? Ordenar({S("order by 4 Desc, 5  Desc"), S("order by 5 Desc, 4 Desc")}, kSentencasFornecedores)
+                    : Ordenar({S("order by 2,1, 10 Desc, 11  Desc"), S("order by 2,1, 11 Desc, 10 Desc"),
+                               S("order by 2,1,3"), S("order by 2,1,4"), S("order by 2,1,6")},
+                              kSentencasPorFornecedor);
+    Preparar(s, r);
+    return s;
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosFornecedor()
+{
+    return MontaSQLPorFornecedor(false);
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosFornecedorSintetico()
+{
+    return MontaSQLPorFornecedor(true);
+}
+
+void TDMRel_ProdutoMaisVendidos::GerarMaisVendidosFornecedor()
+{
+    MontaSQLMaisVendidosFornecedor();
+    Visualizar(Layout(QLatin1String(kPorFornecedor.Nome)), S("Produtos Vendidos Por Fornecedor"));
+}
+
+QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosFornecedor(const QString &pPasta, TExportarRel pFormato)
+{
+    MontaSQLMaisVendidosFornecedor();
+    return Arquivo(Layout(QLatin1String(kPorFornecedor.Nome)), S(kCaptionArquivo), pPasta, pFormato);
+}
+
+void TDMRel_ProdutoMaisVendidos::GerarMaisVendidosFornecedorSintetico()
+{
+    MontaSQLMaisVendidosFornecedorSintetico();
+    Visualizar(Layout(QLatin1String(kFornecedores.Nome)), S("Vendas por Fornecedor"));
+}
+
+QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosFornecedorSintetico(const QString &pPasta,
+                                                                               TExportarRel pFormato)
+{
+    MontaSQLMaisVendidosFornecedorSintetico();
+    return Arquivo(Layout(QLatin1String(kFornecedores.Nome)), S("Vendas por Fornecedor"), pPasta, pFormato);
 }
 
 void TDMRel_ProdutoMaisVendidos::GerarMaisVendidos()
 {
     MontaSQLMaisVendidos();
-    Visualizar(Layout(QLatin1String(kLayout)), S(kCaptionTela));
+    Visualizar(Layout(QLatin1String(kMaisVendido.Nome)), S(kCaptionTela));
 }
 
 QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidos(const QString &pPasta, TExportarRel pFormato)
 {
     MontaSQLMaisVendidos();
-    return Arquivo(Layout(QLatin1String(kLayout)), S(kCaptionArquivo), pPasta, pFormato);
+    return Arquivo(Layout(QLatin1String(kMaisVendido.Nome)), S(kCaptionArquivo), pPasta, pFormato);
 }
 
 void TDMRel_ProdutoMaisVendidos::GerarMaisVendidosNota()
 {
     MontaSQLMaisVendidosNota();
-    Visualizar(Layout(QLatin1String(kLayout)), S(kCaptionTela));
+    Visualizar(Layout(QLatin1String(kMaisVendido.Nome)), S(kCaptionTela));
 }
 
 QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosNota(const QString &pPasta, TExportarRel pFormato)
 {
     MontaSQLMaisVendidosNota();
-    return Arquivo(Layout(QLatin1String(kLayout)), S(kCaptionArquivo), pPasta, pFormato);
+    return Arquivo(Layout(QLatin1String(kMaisVendido.Nome)), S(kCaptionArquivo), pPasta, pFormato);
 }
