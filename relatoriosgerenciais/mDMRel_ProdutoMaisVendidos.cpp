@@ -38,6 +38,7 @@ struct TDMRel_ProdutoMaisVendidos::TLayout {
     const char *Empresa, *Periodo, *Memo;
     const char *CabecalhoCodigo, *CampoCodigo;  // the reference switch; null: none
     const char *Ate;                            // between the period's dates
+    const char *De = "De  ";                    // before them
 };
 
 namespace {
@@ -71,6 +72,21 @@ constexpr TLayoutProduto kPorFornecedor{"ppRep_MaisVendidoPorFonecedor", "ppLbl_
                                         "Mm_Filtros_4", "ppLabel14", "ppDBText7", " a "};
 constexpr TLayoutProduto kFornecedores{"ppRep_VendaPorFornecedor", "ppLbl_FS_LkpEmpresa", "ppLbl_FS_Perido",
                                        "Mm_Filtros_1", nullptr, nullptr, " a "};
+constexpr TLayoutProduto kPorGrupo{"ppRep_MaisVendidosGrupoSubGrupo", "ppLbl_G_LkpEmpresa", "ppLbl_G_Perido", "Mm_Filtros_5",
+                                   "ppLbl_5", "ppDBText5", " a ", "De "};
+constexpr TLayoutProduto kGrupos{"ppRep_GrupoDeProdutosMaisVendidos", "ppLbl_GS_Empresa", "ppLbl_GS_Perido",
+                                 "mM_fILTROS_3", nullptr, nullptr, " a "};
+
+constexpr TSentenca kSentencasPorGrupo[] = {
+    kSentencasPorFornecedor[0], kSentencas[1], {}, {}, kSentencas[4],
+};
+constexpr TSentenca kSentencasGrupos[] = {
+    {" grupos de produtos mais vendidos, ordenados por quantidade   ", "Todos os grupos ordenados por quantidade  "},
+    {" grupos de produtos mais vendidos, ordenados por Valor Total   ", "Todos os grupos ordenados por Valor Total  "},
+    {},
+    {},
+    {},
+};
 
 // A line's net unit value: its price with its surcharge and discount spread over its
 // quantity; a line of quantity 0 spreads nothing (instead of a division by zero that
@@ -202,10 +218,13 @@ QString TDMRel_ProdutoMaisVendidos::Inicio() const
 
 QString TDMRel_ProdutoMaisVendidos::Ordenar(const QStringList &pOrdens, const TSentenca *pSentencas)
 {
-    if (Ordem < 0 || Ordem >= pOrdens.size())
+    // An empty ordering is not offered; a sentence without texts adds no wording.
+    if (Ordem < 0 || Ordem >= pOrdens.size() || pOrdens.at(Ordem).isEmpty())
         return QString();
     const TSentenca &s = pSentencas[Ordem];
-    FPeriodo = (RetornoNro != 0 ? S("Os ") + QString::number(RetornoNro) + S(s.ComLimite) : S(s.SemLimite)) + FPeriodo;
+    if (s.ComLimite)
+        FPeriodo = (RetornoNro != 0 ? S("Os ") + QString::number(RetornoNro) + S(s.ComLimite) : S(s.SemLimite)) +
+                   FPeriodo;
     return pOrdens.at(Ordem);
 }
 
@@ -228,7 +247,7 @@ void TDMRel_ProdutoMaisVendidos::Iniciar(const TLayout &r)
     MontaFiltros(l, QLatin1String(r.Memo));
     if (EmpresaID != 0)
         SetRotulo(l, QLatin1String(r.Empresa), Procurar(EmpresaID, S("CADASTRO"), S("FANTASIA")));
-    FPeriodo = TemPeriodo() ? S("De  ") + FormatDateTime(S("dd/mm/yyyy"), DataIni) + S(r.Ate) +
+    FPeriodo = TemPeriodo() ? S(r.De) + FormatDateTime(S("dd/mm/yyyy"), DataIni) + S(r.Ate) +
                                   FormatDateTime(S("dd/mm/yyyy"), DataFim)
                             : S(" ");
 }
@@ -535,6 +554,126 @@ QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosFornecedorSintetico(
 {
     MontaSQLMaisVendidosFornecedorSintetico();
     return Arquivo(Layout(QLatin1String(kFornecedores.Nome)), S("Vendas por Fornecedor"), pPasta, pFormato);
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaSQLPorGrupo(bool pSintetico)
+{
+    const TLayoutProduto &r = pSintetico ? kGrupos : kPorGrupo;
+    Iniciar(r);
+    // Sales only, at the registered cost.
+    QString f;
+    const auto Nro = [](QString &pFiltro, const char *c, qint32 v) {
+        if (v != 0)
+            TPZ_DataBase::FiltraNro(pFiltro, QLatin1String(c), double(v), Igual);
+    };
+    if (!pSintetico)
+        Nro(f, "Ped.FK_CADASTRO", ClienteID);
+    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
+        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
+                                  "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
+                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    if (!pSintetico && (TipoVendedor == 0 || TipoVendedor == 1))
+        Nro(f, TipoVendedor == 0 ? "Ped.FK_VENDEDOR" : "Ped.FK_VENDEDOR_EXTERNO", VendedorID);
+    if (PedidoOrigem != 255)
+        TPZ_DataBase::FiltraNro(f, S("Ped.ORIGEM"), double(PedidoOrigem), Igual);
+    TPZ_DataBase::Filtro(f, S("Ped.STATUS in (2, 4)"));
+    TPZ_DataBase::Filtro(f, S("TpPed.Tipo = 0"));
+    Nro(f, "Ped.FK_EMPRESA", EmpresaID);
+    if (TemPeriodo())
+        TPZ_DataBase::FiltraData(f, !pSintetico && FiltraDtPor == 0 ? S("Ped.DATA_EMISSAO") : S("Ped.DATA_SAIDA_ENTRADA"),
+                                 DataIni, DataFim);
+    QString lProdutos;
+    TPZ_DataBase::Filtro(lProdutos, S("PR.TIPO <> 1"));
+    FiltrosClassificacao(lProdutos);
+    if (FornecedorID != 0)
+        TPZ_DataBase::Filtro(lProdutos, S("EXISTS(Select PrFor.ID from PRODUTO_FORNECEDOR PrFor\rWhere (PrFor.FK_PRODUTO = "
+                                          "Pr.ID) and (PrFor.FK_FORNECEDOR =%1) )")
+                                            .arg(FornecedorID));
+
+    const QString N = Liquido("I", "VALOR_ACRESCIMO", "VALOR_DESCONTO");
+    QString lItens = S("select I.FK_PRODUTO, sum(I.QUANTIDADE) Q, sum(1e0 * %1 * I.QUANTIDADE) V,\r"
+                       "count(*) NTOT, sum(case when I.QUANTIDADE <> 0 then 1 else 0 end) NNZ,\r"
+                       "sum(case when I.QUANTIDADE <> 0 then 1e0 * %1 else 0 end) SN,\r"
+                       "sum(case when I.QUANTIDADE = 0 then 1 else I.QUANTIDADE end) QD,\r")
+                         .arg(N) +
+                     (pSintetico ? S("'' CODIGO_BARRA\r") : S("max(PrCb.CODIGO_BARRA) CODIGO_BARRA\r")) +
+                     S("from PEDIDO_ITEM I\r"
+                       "inner join PEDIDO Ped on Ped.ID = I.FK_PEDIDO\r"
+                       "inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO\r");
+    if (!pSintetico)
+        lItens += S("left join PRODUTO_CODIGO_BARRA PrCb on PrCb.ID = I.FK_CODIGO_BARRA and PrCb.COD_BAR_CAIXA = 'N'\r");
+    lItens += S("Where ") + f + S("\rgroup by 1");
+    const QString lCusto = S("sum(coalesce(Pr.CUSTO, 0) * A.Q)");
+    QString lMargem, s = Inicio();
+    if (pSintetico) {
+        // A whole percentage.
+        lMargem = S("floor(%1)").arg(MargemDasSomas(S("sum(A.V)"), lCusto));
+        s += S("coalesce(PrGrp.ID, 0) GRUPO_ID, coalesce(PrGrp.DESCRICAO, 'SEM GRUPO') GRUPO, coalesce(PrSub.ID, 0) "
+               "SUBGRUPO_ID, coalesce(PrSub.DESCRICAO, 'SEM SUBGRUPO') SUBGRUPO,\r%1 VALOR_CUSTO, sum(A.Q) QUANTIDADE, "
+               "sum(A.V) VALOR_TOTAL, %2 LUCRO\r")
+                 .arg(lCusto, lMargem);
+    } else {
+        // The average over the items: an item of quantity 0 counts 0, the others their margin.
+        lMargem = S("(case when coalesce(Pr.CUSTO, 0) = 0 then 100e0 * sum(A.NNZ) else 100e0 * sum(A.SN) / Pr.CUSTO - "
+                    "100e0 * sum(A.NNZ) end) / sum(A.NTOT)");
+        s += S("Pr.ID, Pr.DESCRICAO, Pr.CUSTO, Pr.REFERENCIA, coalesce(PrGrp.DESCRICAO, 'SEM GRUPO') GRUPO,\r"
+               "coalesce(PrSub.DESCRICAO, 'SEM SUBGRUPO') SUBGRUPO, max(A.CODIGO_BARRA) CODIGO_BARRA,\r"
+               "sum(A.V) / nullif(sum(A.QD), 0) VALOR_UNITARIO, %2 LUCRO, sum(A.V) VALOR_TOTAL, sum(A.Q) QUANTIDADE, %1 "
+               "VALOR_CUSTO\r")
+                 .arg(lCusto, lMargem);
+    }
+    s += S("from (") + lItens + S(") A\r"
+                                  "inner join PRODUTO Pr on Pr.ID = A.FK_PRODUTO\r"
+                                  "left join PRODUTO_SUBGRUPO PrSub on PrSub.ID = Pr.FK_PRODUTO_SUBGRUPO\r"
+                                  "left join PRODUTO_GRUPO PrGrp on PrGrp.ID = PrSub.FK_PRODUTO_GRUPO\r"
+                                  "Where ") +
+         lProdutos + QLatin1Char('\r') + (pSintetico ? S("group by 1, 2, 3, 4\r") : S("group by 1, 2, 3, 4, 5, 6\r"));
+    const QString lHaving = Having(lMargem);
+    if (!lHaving.isEmpty())
+        s += S("Having ") + lHaving + QLatin1Char('\r');
+    s += pSintetico ? Ordenar({S("order by 2, 1, 6 desc, 7 desc"), S("order by 2, 1, 7 desc, 6 desc"), QString(),
+                               QString(), S("order by 2 Asc, 1 Asc, 5 Asc")},
+                              kSentencasGrupos)
+                    : Ordenar({S("order by 5, 6, 11 desc"), S("order by 10 desc, 11 desc"), QString(), QString(),
+                               S("order by 4")},
+                              kSentencasPorGrupo);
+    Preparar(s, r);
+    return s;
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosGrupoSubGrupo()
+{
+    return MontaSQLPorGrupo(false);
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosGrupoSubGrupoSintetico()
+{
+    return MontaSQLPorGrupo(true);
+}
+
+void TDMRel_ProdutoMaisVendidos::GerarMaisVendidosGrupoSubGrupo()
+{
+    MontaSQLMaisVendidosGrupoSubGrupo();
+    Visualizar(Layout(QLatin1String(kPorGrupo.Nome)), S("Produtos Vendidos por Grupo/Subgrupo"));
+}
+
+QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosGrupoSubGrupo(const QString &pPasta, TExportarRel pFormato)
+{
+    MontaSQLMaisVendidosGrupoSubGrupo();
+    return Arquivo(Layout(QLatin1String(kPorGrupo.Nome)), S(kCaptionArquivo), pPasta, pFormato);
+}
+
+void TDMRel_ProdutoMaisVendidos::GerarMaisVendidosGrupoSubGrupoSintetico()
+{
+    MontaSQLMaisVendidosGrupoSubGrupoSintetico();
+    Visualizar(Layout(QLatin1String(kGrupos.Nome)), S("Vendas por Grupo/SubGrupo de Produtos"));
+}
+
+QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosGrupoSubGrupoSintetico(const QString &pPasta,
+                                                                                  TExportarRel pFormato)
+{
+    MontaSQLMaisVendidosGrupoSubGrupoSintetico();
+    return Arquivo(Layout(QLatin1String(kGrupos.Nome)), S("Vendas por Grupo/SubGrupo de Produtos"), pPasta, pFormato);
 }
 
 void TDMRel_ProdutoMaisVendidos::GerarMaisVendidos()

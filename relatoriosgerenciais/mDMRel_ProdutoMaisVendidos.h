@@ -30,6 +30,8 @@ public:
     qint32 ClienteID = 0;
     qint32 FornecedorID = 0;
     qint32 VendedorID = 0;
+    // Which seller VendedorID is, where a report takes it: 0 the order's, 1 the external one.
+    qint32 TipoVendedor = 0;
     qint32 DepartamentoID = 0;
     qint32 GrupoID = 0;
     qint32 SubGrupoID = 0;
@@ -78,11 +80,20 @@ public:
     void GerarMaisVendidosFornecedorSintetico();
     QString GerarArquivoMaisVendidosFornecedorSintetico(const QString &pPasta, TExportarRel pFormato);
 
+    // Sales only at the registered cost: products under their subgroup and group with
+    // subtotals ("SEM GRUPO" / "SEM SUBGRUPO" without), and one row per subgroup.
+    void GerarMaisVendidosGrupoSubGrupo();
+    QString GerarArquivoMaisVendidosGrupoSubGrupo(const QString &pPasta, TExportarRel pFormato);
+    void GerarMaisVendidosGrupoSubGrupoSintetico();
+    QString GerarArquivoMaisVendidosGrupoSubGrupoSintetico(const QString &pPasta, TExportarRel pFormato);
+
     // The builders: the statement left in the query (parameters bound) and the labels set.
     QString MontaSQLMaisVendidos();
     QString MontaSQLMaisVendidosNota();
     QString MontaSQLMaisVendidosFornecedor();
     QString MontaSQLMaisVendidosFornecedorSintetico();
+    QString MontaSQLMaisVendidosGrupoSubGrupo();
+    QString MontaSQLMaisVendidosGrupoSubGrupoSintetico();
 
     // The filter memo's lines (brand, colour, size) after a builder ran.
     QStringList Filtros() const { return FFiltros; }
@@ -110,6 +121,7 @@ private:
     // reference, margin and barcode.
     QString OrdenarProdutos(const int (&pColunas)[7]);
     QString MontaSQLPorFornecedor(bool pSintetico);
+    QString MontaSQLPorGrupo(bool pSintetico);
     // The statement into the query with its parameters, and the layout's labels.
     void Preparar(const QString &pSQL, const TLayout &pLayout);
 
