@@ -72,6 +72,8 @@ constexpr TLayoutProduto kPorFornecedor{"ppRep_MaisVendidoPorFonecedor", "ppLbl_
                                         "Mm_Filtros_4", "ppLabel14", "ppDBText7", " a "};
 constexpr TLayoutProduto kFornecedores{"ppRep_VendaPorFornecedor", "ppLbl_FS_LkpEmpresa", "ppLbl_FS_Perido",
                                        "Mm_Filtros_1", nullptr, nullptr, " a "};
+constexpr TLayoutProduto kGrade{"ppRep_ProdutoMaisVendidoGrade", "ppLbl_LkpEmpresaGrade", "ppLbl_PeriodoGrade",
+                                "Mm_Filtros_9", "ppLabel195", "ppDBText140", " a "};
 constexpr TLayoutProduto kPorGrupo{"ppRep_MaisVendidosGrupoSubGrupo", "ppLbl_G_LkpEmpresa", "ppLbl_G_Perido", "Mm_Filtros_5",
                                    "ppLbl_5", "ppDBText5", " a ", "De "};
 constexpr TLayoutProduto kGrupos{"ppRep_GrupoDeProdutosMaisVendidos", "ppLbl_GS_Empresa", "ppLbl_GS_Perido",
@@ -133,6 +135,17 @@ QString SomaMargens(const QString &pCustoVenda, const QString &pCustoOutro)
 QString MargemMedia(const QString &pCustoVenda, const QString &pCustoOutro)
 {
     return S("(%1) / sum(A.NVEN + A.NOUT)").arg(SomaMargens(pCustoVenda, pCustoOutro));
+}
+
+// The same where the cost may differ between the rows summed (a grade's products).
+QString MargemMediaPorLinha(const QString &pCustoVenda, const QString &pCustoOutro)
+{
+    const auto Parte = [](const QString &c, const char *n, const char *sn) {
+        return S("(case when coalesce(%1, 0) = 0 then 100e0 * A.%2 else 100e0 * A.%3 / %1 - 100e0 * A.%2 end)")
+            .arg(c, QLatin1String(n), QLatin1String(sn));
+    };
+    return S("sum(%1 - %2) / sum(A.NVEN + A.NOUT)")
+        .arg(Parte(pCustoVenda, "NVEN", "SNV"), Parte(pCustoOutro, "NOUT", "SNO"));
 }
 
 QString DataSQL(TDateTime d)
@@ -554,6 +567,88 @@ QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosFornecedorSintetico(
 {
     MontaSQLMaisVendidosFornecedorSintetico();
     return Arquivo(Layout(QLatin1String(kFornecedores.Nome)), S("Vendas por Fornecedor"), pPasta, pFormato);
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosGrade()
+{
+    const QString C = Custo(S("PG.CUSTO"));
+    const QString N = Liquido("I", "VALOR_ACRESCIMO", "VALOR_DESCONTO");
+    const QString lVenda = S("TpPed.TIPO = :TIPO_VEND");
+    Iniciar(kGrade);
+    QString f;
+    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
+        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
+                                  "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
+                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    if (PedidoOrigem != 255)
+        TPZ_DataBase::FiltraNro(f, S("Ped.ORIGEM"), double(PedidoOrigem), Igual);
+    TPZ_DataBase::Filtro(f, S("Ped.STATUS in (2, 4)"));
+    TPZ_DataBase::Filtro(f, IncluirDevolucao == TTrTp_PedidoDevVenda ? S("TpPed.TIPO in (0, 2)") : S("TpPed.Tipo = 0"));
+    TPZ_DataBase::Filtro(f, S("I.QUANTIDADE > 0"));
+    if (EmpresaID != 0)
+        TPZ_DataBase::FiltraNro(f, S("Ped.FK_EMPRESA"), double(EmpresaID), Igual);
+    if (TemPeriodo())
+        TPZ_DataBase::FiltraData(f, S("Ped.DATA_SAIDA_ENTRADA"), DataIni, DataFim);
+    // An order with two invoices still counts its items once.
+    if (ProdutoComNota)
+        TPZ_DataBase::Filtro(f, S("exists(select 1 from NOTA_FISCAL Nt where Nt.FK_PEDIDO = Ped.ID and "
+                                  "Nt.MODELO_DOC_FISCAL in (0, 24))"));
+    QString lProdutos;
+    const auto Nro = [&lProdutos](const char *c, qint32 v) {
+        if (v != 0)
+            TPZ_DataBase::FiltraNro(lProdutos, QLatin1String(c), double(v), Igual);
+    };
+    Nro("Pr.FK_PRODUTO_MARCA", MarcaID);
+    Nro("Pr.FK_PRODUTO_COR", CorID);
+    Nro("Pr.FK_PRODUTO_TAMANHO", TamanhoID);
+    Nro("PG.ID", GradeID);
+    Nro("Pr.FK_PRODUTO_ESPECIFICACAO", Especificacao);
+    // Resale-grade products, or resale-meal ones; any other choice all.
+    if (Tipo == 0 || Tipo == 1)
+        TPZ_DataBase::Filtro(lProdutos, Tipo == 0 ? S("PR.TIPO = 14") : S("PR.TIPO = 13"));
+    const QString lHaving = Having(MargemMediaPorLinha(S("Pr.CUSTO"), S("Pr.CUSTO")));
+
+    const QString lColunas =
+        S("PG.ID, PG.DESCRICAO, PG.REFERENCIA, %1 CUSTO, max(A.CODIGO_BARRA) CODIGO_BARRA,\r").arg(C) +
+        MargemMediaPorLinha(C, C) +
+        S(" LUCRO,\rsum(A.Q) QUANTIDADE, sum(A.V) VALOR_TOTAL, sum(coalesce(%1, 0) * A.Q) VALOR_CUSTO,\r"
+          "case when sum(A.Q) = 0 then 0 else sum(A.V) / sum(A.Q) end VALOR_UNITARIO\r")
+            .arg(C);
+    QString s = Inicio() + lColunas + S("from (select I.FK_PRODUTO, Ped.FK_EMPRESA,\r") +
+                Somas(lVenda, N, S("I.QUANTIDADE")) +
+                S("from PEDIDO_ITEM I\r"
+                  "inner join PEDIDO Ped on Ped.ID = I.FK_PEDIDO\r"
+                  "inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO\r"
+                  "left join PRODUTO_CODIGO_BARRA PrCb on PrCb.ID = I.FK_CODIGO_BARRA and PrCb.COD_BAR_CAIXA = 'N'\r"
+                  "Where ") +
+                f +
+                S("\rgroup by 1, 2) A\r"
+                  "inner join PRODUTO Pr on Pr.ID = A.FK_PRODUTO\r"
+                  "inner join PRODUTO_GRADE_ITEM PGI on Pr.ID = PGI.FK_PRODUTO\r"
+                  "inner join PRODUTO_GRADE PG on PG.ID = PGI.FK_PRODUTO_GRADE\r"
+                  "left join CUSTO_MEDIO CM on CM.FK_PRODUTO = Pr.ID and CM.FK_EMPRESA = A.FK_EMPRESA and CM.DATA_FIN is null\r");
+    if (!lProdutos.isEmpty())
+        s += S("Where ") + lProdutos + QLatin1Char('\r');
+    s += S("group by 1, 2, 3, 4\r");
+    if (!lHaving.isEmpty())
+        s += S("Having ") + lHaving + QLatin1Char('\r');
+    s += Ordenar({S("order by 7 Desc, 8 Desc"), S("order by 8  Desc, 7 Desc"), S("order by 1"), S("order by 2"),
+                  S("order by 3 Asc"), S("order by 6 Desc, 8 Desc")},
+                 kSentencas);
+    Preparar(s, kGrade);
+    return s;
+}
+
+void TDMRel_ProdutoMaisVendidos::GerarMaisVendidosGrade()
+{
+    MontaSQLMaisVendidosGrade();
+    Visualizar(Layout(QLatin1String(kGrade.Nome)), S("Grades Mais Vendidas"));
+}
+
+QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosGrade(const QString &pPasta, TExportarRel pFormato)
+{
+    MontaSQLMaisVendidosGrade();
+    return Arquivo(Layout(QLatin1String(kGrade.Nome)), S("Grades Mais Vendidas"), pPasta, pFormato);
 }
 
 QString TDMRel_ProdutoMaisVendidos::MontaSQLPorGrupo(bool pSintetico)

@@ -29,6 +29,7 @@ public:
     qint32 EmpresaID = 0;
     qint32 ClienteID = 0;
     qint32 FornecedorID = 0;
+    qint32 GradeID = 0;
     qint32 VendedorID = 0;
     // Which seller VendedorID is, where a report takes it: 0 the order's, 1 the external one.
     qint32 TipoVendedor = 0;
@@ -87,11 +88,16 @@ public:
     void GerarMaisVendidosGrupoSubGrupoSintetico();
     QString GerarArquivoMaisVendidosGrupoSubGrupoSintetico(const QString &pPasta, TExportarRel pFormato);
 
+    // "Produtos Vendidos" per product grade.
+    void GerarMaisVendidosGrade();
+    QString GerarArquivoMaisVendidosGrade(const QString &pPasta, TExportarRel pFormato);
+
     // The builders: the statement left in the query (parameters bound) and the labels set.
     QString MontaSQLMaisVendidos();
     QString MontaSQLMaisVendidosNota();
     QString MontaSQLMaisVendidosFornecedor();
     QString MontaSQLMaisVendidosFornecedorSintetico();
+    QString MontaSQLMaisVendidosGrade();
     QString MontaSQLMaisVendidosGrupoSubGrupo();
     QString MontaSQLMaisVendidosGrupoSubGrupoSintetico();
 

@@ -36,6 +36,8 @@ const char *const kFixture[] = {
     "insert into PRODUTO_GRUPO (ID, DESCRICAO) values (81, 'PAPELARIA')",
     "insert into PRODUTO_SUBGRUPO (ID, DESCRICAO, FK_PRODUTO_GRUPO) values (82, 'CANETAS', 81)",
     "update PRODUTO set FK_PRODUTO_SUBGRUPO = 82 where ID = 301",
+    "insert into PRODUTO_GRADE (ID, DESCRICAO, REFERENCIA, CUSTO) values (91, 'CANETAS EM GRADE', 'G-1', 12)",
+    "insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) values (91, 91, 301)",
     "insert into PRODUTO_FORNECEDOR (ID, FK_PRODUTO, FK_FORNECEDOR, PRINCIPAL) values (31, 301, 201, 'S')",
     "insert into PRODUTO_FORNECEDOR (ID, FK_PRODUTO, FK_FORNECEDOR, PRINCIPAL) values (32, 301, 203, 'S')",
     "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (31, 301, '7890000003011', 'N')",
@@ -292,6 +294,50 @@ TEST(ProdutoMaisVendidosMargem, SobreOCusto)
     EXPECT_DOUBLE_EQ(TDMRel_ProdutoMaisVendidos::Margem(50, 0), 100);
     EXPECT_DOUBLE_EQ(TDMRel_ProdutoMaisVendidos::Margem(0, 0), 100);
     EXPECT_DOUBLE_EQ(TDMRel_ProdutoMaisVendidos::Margem(10, 20), -50);
+}
+
+// Per grade: 301 is grade 91's (cost 12: margins 16,67 and 75).
+class GradeProdutoMaisVendidos : public ProdutoMaisVendidos, public testing::WithParamInterface<CasoLinhas> {};
+
+const CasoLinhas kGrades[] = {
+    {"grade_ao_custo_da_grade", false, [](TDMRel_ProdutoMaisVendidos &) {}, "91:5.00:91.00:60.00:18.20:45.83"},
+    {"com_devolucao_sem_data_da_origem", false,
+     [](TDMRel_ProdutoMaisVendidos &m) {
+         m.IncluirDevolucao = TTrTp_PedidoDevVenda;
+         m.DataIni = EncodeDate(2026, 5, 13);
+         m.DataFim = EncodeDate(2026, 5, 31);
+     },
+     "91:2.00:49.00:24.00:24.50:29.17"},
+    {"so_revenda_de_grade", false, [](TDMRel_ProdutoMaisVendidos &m) { m.Tipo = 0; }, ""},
+    {"grade_escolhida", false, [](TDMRel_ProdutoMaisVendidos &m) { m.GradeID = 91; }, "91:5.00:91.00:60.00:18.20:45.83"},
+    {"margem_pelo_custo_do_produto", false,
+     [](TDMRel_ProdutoMaisVendidos &m) {
+         m.Lucro = S("80");
+         m.TipoLucro = 1;
+     },
+     "91:5.00:91.00:60.00:18.20:45.83"},
+    {"margem_acima_de_80_nada", false, [](TDMRel_ProdutoMaisVendidos &m) { m.Lucro = S("80"); }, ""},
+};
+
+TEST_P(GradeProdutoMaisVendidos, SomasEMargens)
+{
+    auto m = Modulo();
+    GetParam().ajuste(*m);
+    const QString lSQL = m->MontaSQLMaisVendidosGrade();
+    EXPECT_EQ(Linhas(*m), S(GetParam().linhas)) << lSQL.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GradeProdutoMaisVendidos, testing::ValuesIn(kGrades),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(ProdutoMaisVendidos, GradesNoArquivoComMediasDeCustoEValor)
+{
+    auto *m = Modulo().release();
+    const QString t = TextoPdf(m->GerarArquivoMaisVendidosGrade(FSaida.path(), ExpRel_Pdf));
+    for (const char *c : {"PRODUTOS MAIS VENDIDOS", "CANETAS EM GRADE", "Todos os produtos ordenados por quantidade"})
+        EXPECT_TRUE(t.simplified().contains(S(c))) << c << "\n" << t.toStdString();
+    // Average unit cost and value over the quantity, the margin of the sums: 91 × 100 / 60 − 100.
+    EXPECT_EQ(LinhaCom(t, S("Total :")), S("Total : 12,00 18,20 51,67% 5,00 60,00 91,00 31,00"));
 }
 
 // ---- by supplier ---------------------------------------------------------------------------
