@@ -74,6 +74,8 @@ constexpr TLayoutProduto kFornecedores{"ppRep_VendaPorFornecedor", "ppLbl_FS_Lkp
                                        "Mm_Filtros_1", nullptr, nullptr, " a "};
 constexpr TLayoutProduto kGrade{"ppRep_ProdutoMaisVendidoGrade", "ppLbl_LkpEmpresaGrade", "ppLbl_PeriodoGrade",
                                 "Mm_Filtros_9", "ppLabel195", "ppDBText140", " a "};
+constexpr TLayoutProduto kTributacao{"ppRep_ProdutosMaisVendidosComTributacao", "ppLbl_GS_Empresa2", "ppLbl_Periodo",
+                                     nullptr, nullptr, nullptr, " à ", "Período de "};
 constexpr TLayoutProduto kPorGrupo{"ppRep_MaisVendidosGrupoSubGrupo", "ppLbl_G_LkpEmpresa", "ppLbl_G_Perido", "Mm_Filtros_5",
                                    "ppLbl_5", "ppDBText5", " a ", "De "};
 constexpr TLayoutProduto kGrupos{"ppRep_GrupoDeProdutosMaisVendidos", "ppLbl_GS_Empresa", "ppLbl_GS_Perido",
@@ -257,7 +259,8 @@ void TDMRel_ProdutoMaisVendidos::Iniciar(const TLayout &r)
 {
     const QString l = QLatin1String(r.Nome);
     Transaction()->StartTransaction();
-    MontaFiltros(l, QLatin1String(r.Memo));
+    if (r.Memo)
+        MontaFiltros(l, QLatin1String(r.Memo));
     if (EmpresaID != 0)
         SetRotulo(l, QLatin1String(r.Empresa), Procurar(EmpresaID, S("CADASTRO"), S("FANTASIA")));
     FPeriodo = TemPeriodo() ? S(r.De) + FormatDateTime(S("dd/mm/yyyy"), DataIni) + S(r.Ate) +
@@ -649,6 +652,65 @@ QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosGrade(const QString 
 {
     MontaSQLMaisVendidosGrade();
     return Arquivo(Layout(QLatin1String(kGrade.Nome)), S("Grades Mais Vendidas"), pPasta, pFormato);
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosTributacao()
+{
+    Iniciar(kTributacao);
+    QString f;
+    // 1 settled or invoiced, 2 settled, 3 invoiced; any other value every status.
+    if (Status >= 1 && Status <= 3)
+        TPZ_DataBase::Filtro(f, Status == 1 ? S("Ped.STATUS in (2, 4)") : Status == 2 ? S("Ped.STATUS = 2")
+                                                                                      : S("Ped.STATUS = 4"));
+    TPZ_DataBase::Filtro(f, S("TpPed.Tipo = 0"));
+    if (TemPeriodo())
+        TPZ_DataBase::FiltraData(f, S("Ped.DATA_SAIDA_ENTRADA"), DataIni, DataFim);
+    if (EmpresaID != 0)
+        TPZ_DataBase::FiltraNro(f, S("Ped.FK_EMPRESA"), double(EmpresaID), Igual);
+    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
+        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
+                                  "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
+                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    if (PedidoOrigem != 255)
+        TPZ_DataBase::FiltraNro(f, S("Ped.ORIGEM"), double(PedidoOrigem), Igual);
+    QString lProdutos;
+    TPZ_DataBase::Filtro(lProdutos, S("PR.TIPO <> 1"));
+    if (Especificacao != 0)
+        TPZ_DataBase::FiltraNro(lProdutos, S("Pr.FK_PRODUTO_ESPECIFICACAO"), double(Especificacao), Igual);
+    FiltraTipoProduto(lProdutos);
+    // One row a product (two products of one description, group and barcode stay apart); the
+    // gross value, without surcharge or discount. The fiscal record adds no column: not joined.
+    QString s = S("select Pr.DESCRICAO, PrGB.DESCRICAO LKP_GRUPO, PrCb.CODIGO_BARRA, sum(A.Q) QTDE_TOTAL, "
+                  "sum(A.V) VALOR_TOTAL, Pr.ID\r"
+                  "from (select PdIt.FK_PRODUTO, sum(1e0 * PdIt.QUANTIDADE) Q, sum(1e0 * PdIt.VALOR_UNITARIO * "
+                  "PdIt.QUANTIDADE) V\r"
+                  "from PEDIDO_ITEM PdIt\r"
+                  "inner join PEDIDO Ped on Ped.ID = PdIt.FK_PEDIDO\r"
+                  "inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO\r"
+                  "Where ") +
+                f +
+                S("\rgroup by 1) A\r"
+                  "inner join PRODUTO Pr on Pr.ID = A.FK_PRODUTO\r"
+                  "left join (select FK_PRODUTO, max(CODIGO_BARRA) CODIGO_BARRA from PRODUTO_CODIGO_BARRA where "
+                  "COD_BAR_CAIXA = 'N' group by 1) PrCb on PrCb.FK_PRODUTO = Pr.ID\r"
+                  "left join PRODUTO_SUBGRUPO PrSGb on PrSGb.ID = Pr.FK_PRODUTO_SUBGRUPO\r"
+                  "left join PRODUTO_GRUPO PrGB on PrGB.ID = PrSGb.FK_PRODUTO_GRUPO\r"
+                  "Where ") +
+                lProdutos + S("\rgroup by 1, 2, 3, 6\rorder by 4 desc, 1, 6");
+    Preparar(s, kTributacao);
+    return s;
+}
+
+void TDMRel_ProdutoMaisVendidos::GerarMaisVendidosTributacao()
+{
+    MontaSQLMaisVendidosTributacao();
+    Visualizar(Layout(QLatin1String(kTributacao.Nome)), S("Produtos Vendidos com Tributação"));
+}
+
+QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosTributacao(const QString &pPasta, TExportarRel pFormato)
+{
+    MontaSQLMaisVendidosTributacao();
+    return Arquivo(Layout(QLatin1String(kTributacao.Nome)), S(kCaptionArquivo), pPasta, pFormato);
 }
 
 QString TDMRel_ProdutoMaisVendidos::MontaSQLPorGrupo(bool pSintetico)

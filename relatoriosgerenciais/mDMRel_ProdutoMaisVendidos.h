@@ -54,6 +54,8 @@ public:
     // A percentage as typed ("12,5"); empty: no margin condition.
     QString Lucro;
     TCustoTipo TipoCusto = TCtTp_UltimaCompra;
+    // The orders' status where a report takes it: 1 settled or invoiced, 2 settled, 3 invoiced, else any.
+    qint32 Status = 0;
     // 255 any origin; every other value that origin alone (0 orders keyed here).
     qint32 PedidoOrigem = 0;
     QString HoraIni;
@@ -92,12 +94,18 @@ public:
     void GerarMaisVendidosGrade();
     QString GerarArquivoMaisVendidosGrade(const QString &pPasta, TExportarRel pFormato);
 
+    // Quantity and gross value sold per product with its barcode and group, by quantity; the
+    // orders' status by Status. No ordering, limit, margin or memo.
+    void GerarMaisVendidosTributacao();
+    QString GerarArquivoMaisVendidosTributacao(const QString &pPasta, TExportarRel pFormato);
+
     // The builders: the statement left in the query (parameters bound) and the labels set.
     QString MontaSQLMaisVendidos();
     QString MontaSQLMaisVendidosNota();
     QString MontaSQLMaisVendidosFornecedor();
     QString MontaSQLMaisVendidosFornecedorSintetico();
     QString MontaSQLMaisVendidosGrade();
+    QString MontaSQLMaisVendidosTributacao();
     QString MontaSQLMaisVendidosGrupoSubGrupo();
     QString MontaSQLMaisVendidosGrupoSubGrupoSintetico();
 

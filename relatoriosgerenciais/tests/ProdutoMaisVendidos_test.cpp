@@ -340,6 +340,47 @@ TEST_F(ProdutoMaisVendidos, GradesNoArquivoComMediasDeCustoEValor)
     EXPECT_EQ(LinhaCom(t, S("Total :")), S("Total : 12,00 18,20 51,67% 5,00 60,00 91,00 31,00"));
 }
 
+// ---- with taxation ---------------------------------------------------------------------------
+
+TEST_F(ProdutoMaisVendidos, TributacaoPorStatusComValorBruto)
+{
+    struct {
+        qint32 status;
+        const char *linhas;  // "description:group:barcode:quantity:value"
+    } const kCasos[] = {
+        // Every status: the open order 3004's 10 × 15 too; gross values (2 × 15, not 2 × 14).
+        {0, "CANETA AZUL:PAPELARIA:7890000003011:15.00:240.00 AGENDA:::1.00:50.00"},
+        {1, "CANETA AZUL:PAPELARIA:7890000003011:5.00:90.00 AGENDA:::1.00:50.00"},
+        {2, "CANETA AZUL:PAPELARIA:7890000003011:2.00:30.00 AGENDA:::1.00:50.00"},
+        {3, "CANETA AZUL:PAPELARIA:7890000003011:3.00:60.00"},
+    };
+    for (const auto &c : kCasos) {
+        auto m = Modulo();
+        m->Status = c.status;
+        const QString lSQL = m->MontaSQLMaisVendidosTributacao();
+        QStringList r;
+        TAbsQuery *q = m->Query();
+        q->Open();
+        for (; !q->Eof(); q->Next())
+            r << QStringList{q->FieldByName(S("DESCRICAO")).AsString(), q->FieldByName(S("LKP_GRUPO")).AsString(),
+                             q->FieldByName(S("CODIGO_BARRA")).AsString(),
+                             QString::number(q->FieldByName(S("QTDE_TOTAL")).AsFloat(), 'f', 2),
+                             QString::number(q->FieldByName(S("VALOR_TOTAL")).AsFloat(), 'f', 2)}
+                     .join(QLatin1Char(':'));
+        q->Close();
+        EXPECT_EQ(r.join(QLatin1Char(' ')), S(c.linhas)) << c.status << "\n" << lSQL.toStdString();
+    }
+    auto *m = Modulo().release();
+    m->Status = 1;
+    m->DataIni = EncodeDate(2026, 5, 1);
+    m->DataFim = EncodeDate(2026, 5, 31);
+    const QString t = TextoPdf(m->GerarArquivoMaisVendidosTributacao(FSaida.path(), ExpRel_Pdf));
+    for (const char *c : {"PRODUTOS VENDIDOS COM TRIBUTAÇÃO", "Período de 01/05/2026 à 31/05/2026", "Código Barra",
+                          "LOJA PRODUTOS"})
+        EXPECT_TRUE(t.simplified().contains(S(c))) << c << "\n" << t.toStdString();
+    EXPECT_EQ(LinhaCom(t, S("CANETA AZUL")), S("7890000003011 CANETA AZUL PAPELARIA 5,00 90,00"));
+}
+
 // ---- by supplier ---------------------------------------------------------------------------
 
 struct CasoFornecedor {
