@@ -76,6 +76,8 @@ constexpr TLayoutProduto kGrade{"ppRep_ProdutoMaisVendidoGrade", "ppLbl_LkpEmpre
                                 "Mm_Filtros_9", "ppLabel195", "ppDBText140", " a "};
 constexpr TLayoutProduto kTributacao{"ppRep_ProdutosMaisVendidosComTributacao", "ppLbl_GS_Empresa2", "ppLbl_Periodo",
                                      nullptr, nullptr, nullptr, " à ", "Período de "};
+constexpr TLayoutProduto kPorVendedor{"ppRep_MaisVendidoPorVendedor", "ppLbl_F_LkpEmpresa_2", "ppLbl_Perido_2",
+                                      "Mm_Filtros_6", "ppLabel53", "ppDBText39", " a "};
 constexpr TLayoutProduto kPorGrupo{"ppRep_MaisVendidosGrupoSubGrupo", "ppLbl_G_LkpEmpresa", "ppLbl_G_Perido", "Mm_Filtros_5",
                                    "ppLbl_5", "ppDBText5", " a ", "De "};
 constexpr TLayoutProduto kGrupos{"ppRep_GrupoDeProdutosMaisVendidos", "ppLbl_GS_Empresa", "ppLbl_GS_Perido",
@@ -711,6 +713,107 @@ QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosTributacao(const QSt
 {
     MontaSQLMaisVendidosTributacao();
     return Arquivo(Layout(QLatin1String(kTributacao.Nome)), S(kCaptionArquivo), pPasta, pFormato);
+}
+
+bool TDMRel_ProdutoMaisVendidos::VendedorPorItem()
+{
+    if (!TSysCfgGlobals::ArvorePrincipal())
+        return false;
+    const TModuloVendedor m = GSysCfg()->Geral()->Venda()->ModuloVendedor;
+    return m == TMdlVnddr_ItemUsuarioLogado || m == TMdlVnddr_ItemSelecionado;
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaJoinVendedor(const QString &pVendedor, const QString &pOrigem,
+                                                      const QString &pJuncao) const
+{
+    return S("%1 join CADASTRO %2 on %2.ID = %3.FK_%4 and %2.CHK_VENDEDOR =  'S' ")
+        .arg(pJuncao, pVendedor, pOrigem, TipoVendedor != 0 ? S("VENDEDOR_EXTERNO") : S("VENDEDOR"));
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosVendedor()
+{
+    // The seller an item is sold by: the item's own where the sales take it per item (the
+    // external seller is the order's alone), else the order's.
+    const bool lPorItem = VendedorPorItem() && TipoVendedor == 0;
+    Iniciar(kPorVendedor);
+    QString f;
+    const auto Nro = [](QString &pFiltro, const char *c, qint32 v) {
+        if (v != 0)
+            TPZ_DataBase::FiltraNro(pFiltro, QLatin1String(c), double(v), Igual);
+    };
+    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
+        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
+                                  "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
+                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    Nro(f, "I.FK_PRODUTO", ProdutoID);
+    if (PedidoOrigem != 255)
+        TPZ_DataBase::FiltraNro(f, S("Ped.ORIGEM"), double(PedidoOrigem), Igual);
+    TPZ_DataBase::Filtro(f, S("Ped.STATUS in (2,4)"));
+    TPZ_DataBase::Filtro(f, S("TpPed.Tipo = 0"));
+    if (TipoVendedor == 0)
+        Nro(f, lPorItem ? "I.FK_VENDEDOR" : "Ped.FK_VENDEDOR", VendedorID);
+    else if (TipoVendedor == 1)
+        Nro(f, "Ped.FK_VENDEDOR_EXTERNO", VendedorID);
+    Nro(f, "Ped.FK_EMPRESA", EmpresaID);
+    if (TemPeriodo())
+        TPZ_DataBase::FiltraData(f, S("Ped.DATA_SAIDA_ENTRADA"), DataIni, DataFim);
+    QString lProdutos;
+    TPZ_DataBase::Filtro(lProdutos, S("PR.TIPO <> 1"));
+    FiltrosClassificacao(lProdutos);
+    if (FornecedorID != 0)
+        TPZ_DataBase::Filtro(lProdutos, S("exists(select p.ID from PRODUTO p inner join PRODUTO_FORNECEDOR pf on "
+                                          "pf.FK_PRODUTO = p.ID where p.ID = Pr.ID and pf.fk_fornecedor = %1 )")
+                                            .arg(FornecedorID));
+
+    const QString N = Liquido("I", "VALOR_ACRESCIMO", "VALOR_DESCONTO");
+    const QString lVendedorItem = lPorItem ? S("I.FK_VENDEDOR") : TipoVendedor != 0 ? S("Ped.FK_VENDEDOR_EXTERNO")
+                                                                                     : S("Ped.FK_VENDEDOR");
+    const QString lCusto = S("sum(coalesce(Pr.CUSTO, 0) * A.Q)");
+    // A whole percentage.
+    const QString lMargem = S("floor(%1)").arg(MargemDasSomas(S("sum(A.V)"), lCusto));
+    QString s = Inicio() +
+                (lPorItem ? S("coalesce(A.FK_VENDEDOR, 0) FK_VENDEDOR,\r") : S("coalesce(Vend.ID, 0) FK_VENDEDOR,\r")) +
+                S("  coalesce(Vend.RAZAO_SOCIAL,'SEM VENDEDOR') LKP_VENDEDOR, Pr.ID, Pr.DESCRICAO, Pr.CUSTO, "
+                  "Pr.REFERENCIA, max(A.CODIGO_BARRA) CODIGO_BARRA,\r"
+                  "sum(A.V) / nullif(sum(A.Q), 0) VALOR_UNITARIO, %1 LUCRO, sum(A.Q) QUANTIDADE, sum(A.V) VALOR_TOTAL, "
+                  "%2 CUSTO_TOTAL\r")
+                    .arg(lMargem, lCusto) +
+                S("from (select I.FK_PRODUTO, %1 %3, sum(I.QUANTIDADE) Q, sum(1e0 * %2 * I.QUANTIDADE) V, "
+                  "max(PrCb.CODIGO_BARRA) CODIGO_BARRA\r"
+                  "from PEDIDO_ITEM I\r"
+                  "inner join PEDIDO Ped on Ped.ID = I.FK_PEDIDO\r"
+                  "inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO\r"
+                  "left join PRODUTO_CODIGO_BARRA PrCb on PrCb.ID = I.FK_CODIGO_BARRA and PrCb.COD_BAR_CAIXA = 'N'\r"
+                  "Where ")
+                    .arg(lVendedorItem, N, TipoVendedor != 0 ? S("FK_VENDEDOR_EXTERNO") : S("FK_VENDEDOR")) +
+                f +
+                S("\rgroup by 1, 2) A\r"
+                  "inner join PRODUTO Pr on Pr.ID = A.FK_PRODUTO\r") +
+                MontaJoinVendedor(S("Vend"), S("A"), S("left")) +
+                S("\rleft join PRODUTO_SUBGRUPO PrSub on PrSub.ID = Pr.FK_PRODUTO_SUBGRUPO\r"
+                  "left join PRODUTO_GRUPO PrGrp on PrGrp.ID = PrSub.FK_PRODUTO_GRUPO\r"
+                  "Where ") +
+                lProdutos + S("\rgroup by 1,2,3,4,5,6\r");
+    const QString lHaving = Having(lMargem);
+    if (!lHaving.isEmpty())
+        s += S("Having ") + lHaving + QLatin1Char('\r');
+    s += Ordenar({S("order by 2, 10 Desc, 9  Desc"), S("order by 2, 11 Desc, 10 Desc"), S("order by 2,3"),
+                  S("order by 2,4"), S("order by 2,6")},
+                 kSentencasPorFornecedor);
+    Preparar(s, kPorVendedor);
+    return s;
+}
+
+void TDMRel_ProdutoMaisVendidos::GerarMaisVendidosVendedor()
+{
+    MontaSQLMaisVendidosVendedor();
+    Visualizar(Layout(QLatin1String(kPorVendedor.Nome)), S("Produtos Vendidos Por Vendedor"));
+}
+
+QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosVendedor(const QString &pPasta, TExportarRel pFormato)
+{
+    MontaSQLMaisVendidosVendedor();
+    return Arquivo(Layout(QLatin1String(kPorVendedor.Nome)), S("Produtos Vendidos Por Vendedor"), pPasta, pFormato);
 }
 
 QString TDMRel_ProdutoMaisVendidos::MontaSQLPorGrupo(bool pSintetico)

@@ -29,6 +29,7 @@ public:
     qint32 EmpresaID = 0;
     qint32 ClienteID = 0;
     qint32 FornecedorID = 0;
+    qint32 ProdutoID = 0;
     qint32 GradeID = 0;
     qint32 VendedorID = 0;
     // Which seller VendedorID is, where a report takes it: 0 the order's, 1 the external one.
@@ -99,6 +100,11 @@ public:
     void GerarMaisVendidosTributacao();
     QString GerarArquivoMaisVendidosTributacao(const QString &pPasta, TExportarRel pFormato);
 
+    // Sales only at the registered cost: the products under each seller ("SEM VENDEDOR" for
+    // none), with the seller's subtotals; a whole-number margin.
+    void GerarMaisVendidosVendedor();
+    QString GerarArquivoMaisVendidosVendedor(const QString &pPasta, TExportarRel pFormato);
+
     // The builders: the statement left in the query (parameters bound) and the labels set.
     QString MontaSQLMaisVendidos();
     QString MontaSQLMaisVendidosNota();
@@ -106,6 +112,12 @@ public:
     QString MontaSQLMaisVendidosFornecedorSintetico();
     QString MontaSQLMaisVendidosGrade();
     QString MontaSQLMaisVendidosTributacao();
+    QString MontaSQLMaisVendidosVendedor();
+    // The join of the seller register pVendedor on pOrigem's seller (the external one with
+    // TipoVendedor other than 0), sellers only.
+    QString MontaJoinVendedor(const QString &pVendedor, const QString &pOrigem, const QString &pJuncao) const;
+    // The sales take the seller per item.
+    static bool VendedorPorItem();
     QString MontaSQLMaisVendidosGrupoSubGrupo();
     QString MontaSQLMaisVendidosGrupoSubGrupoSintetico();
 

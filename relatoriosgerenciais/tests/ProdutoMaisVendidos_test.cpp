@@ -340,6 +340,55 @@ TEST_F(ProdutoMaisVendidos, GradesNoArquivoComMediasDeCustoEValor)
     EXPECT_EQ(LinhaCom(t, S("Total :")), S("Total : 12,00 18,20 51,67% 5,00 60,00 91,00 31,00"));
 }
 
+// ---- by seller -------------------------------------------------------------------------------
+
+TEST_F(ProdutoMaisVendidos, VendedoresComSeusProdutosEMargensInteiras)
+{
+    struct {
+        const char *nome;
+        Ajuste ajuste;
+        const char *linhas;  // "seller:name:id:quantity:value:cost:margin"
+    } const kCasos[] = {
+        // 3001 is seller 91's, 3002 and the item of quantity 0 no one's.
+        {"vendedor_do_pedido", [](TDMRel_ProdutoMaisVendidos &) {},
+         "0:SEM VENDEDOR:301:3.00:63.00:30.00:110.00 0:SEM VENDEDOR:302:0.00:0.00:0.00:100.00 "
+         "91:VENDEDOR INTERNO:301:2.00:28.00:20.00:40.00 91:VENDEDOR INTERNO:302:1.00:50.00:0.00:100.00"},
+        {"um_vendedor", [](TDMRel_ProdutoMaisVendidos &m) { m.VendedorID = 91; },
+         "91:VENDEDOR INTERNO:301:2.00:28.00:20.00:40.00 91:VENDEDOR INTERNO:302:1.00:50.00:0.00:100.00"},
+        {"vendedor_externo", [](TDMRel_ProdutoMaisVendidos &m) { m.TipoVendedor = 1; },
+         "0:SEM VENDEDOR:301:5.00:91.00:50.00:82.00 0:SEM VENDEDOR:302:1.00:50.00:0.00:100.00"},
+        {"um_produto", [](TDMRel_ProdutoMaisVendidos &m) { m.ProdutoID = 302; },
+         "0:SEM VENDEDOR:302:0.00:0.00:0.00:100.00 91:VENDEDOR INTERNO:302:1.00:50.00:0.00:100.00"},
+    };
+    for (const auto &c : kCasos) {
+        auto m = Modulo();
+        c.ajuste(*m);
+        const QString lSQL = m->MontaSQLMaisVendidosVendedor();
+        QStringList r;
+        TAbsQuery *q = m->Query();
+        q->Open();
+        const auto D = [q](const char *n) { return QString::number(q->FieldByName(S(n)).AsFloat(), 'f', 2); };
+        for (; !q->Eof(); q->Next())
+            r << QStringList{q->FieldByName(S("FK_VENDEDOR")).AsString(), q->FieldByName(S("LKP_VENDEDOR")).AsString(),
+                             q->FieldByName(S("ID")).AsString(), D("QUANTIDADE"), D("VALOR_TOTAL"), D("CUSTO_TOTAL"),
+                             D("LUCRO")}
+                     .join(QLatin1Char(':'));
+        q->Close();
+        EXPECT_EQ(r.join(QLatin1Char(' ')), S(c.linhas)) << c.nome << "\n" << lSQL.toStdString();
+    }
+    auto *m = Modulo().release();
+    const QString t = TextoPdf(m->GerarArquivoMaisVendidosVendedor(FSaida.path(), ExpRel_Pdf));
+    for (const char *c : {"PRODUTOS VENDIDOS POR VENDEDOR", "Vendedor : 91 VENDEDOR INTERNO", "SEM VENDEDOR"})
+        EXPECT_TRUE(t.simplified().contains(S(c))) << c << "\n" << t.toStdString();
+    QStringList lSubtotais;
+    for (const QString &l : t.split(QLatin1Char('\n')))
+        if (l.contains(S("Total do Vendedor:")))
+            lSubtotais << l.simplified();
+    EXPECT_EQ(lSubtotais, (QStringList{S("Total do Vendedor: 110,00% 3,00 63,00"),
+                                       S("Total do Vendedor: 290,00% 3,00 78,00")}));
+    EXPECT_EQ(LinhaCom(t, S("Total :")), S("Total : 182,00% 6,00 141,00"));
+}
+
 // ---- with taxation ---------------------------------------------------------------------------
 
 TEST_F(ProdutoMaisVendidos, TributacaoPorStatusComValorBruto)
