@@ -211,6 +211,15 @@ void TDMRel_ProdutoMaisVendidos::MontaFiltros(const QString &pLayout, const QStr
     SetRotulo(pLayout, pMemo, FFiltros.join(QLatin1Char('\n')));
 }
 
+void TDMRel_ProdutoMaisVendidos::FiltraHorario(QString &pFiltro) const
+{
+    // The order's closing time, hours and minutes, in the window.
+    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
+        TPZ_DataBase::Filtro(pFiltro, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
+                                        "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
+                                          QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+}
+
 void TDMRel_ProdutoMaisVendidos::FiltraTipoProduto(QString &pFiltro) const
 {
     // Resale, resale-meal and resale-grade products.
@@ -353,10 +362,7 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidos()
         if (v != 0)
             TPZ_DataBase::FiltraNro(f, QLatin1String(c), double(v), Igual);
     };
-    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
-        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
-                                  "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
-                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    FiltraHorario(f);
     TPZ_DataBase::Filtro(f, S("Ped.STATUS in (2, 4)"));
     QString lHaving;
     if (IncluirDevolucao == TTrTp_PedidoDevVenda) {
@@ -473,10 +479,7 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLPorFornecedor(bool pSintetico)
     Iniciar(r);
     // Sales only, at the registered cost, the period on the exit date.
     QString f;
-    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
-        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
-                                  "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
-                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    FiltraHorario(f);
     if (PedidoOrigem != 255)
         TPZ_DataBase::FiltraNro(f, S("Ped.ORIGEM"), double(PedidoOrigem), Igual);
     TPZ_DataBase::Filtro(f, S("Ped.STATUS in (2, 4)"));
@@ -581,10 +584,7 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosGrade()
     const QString lVenda = S("TpPed.TIPO = :TIPO_VEND");
     Iniciar(kGrade);
     QString f;
-    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
-        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
-                                  "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
-                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    FiltraHorario(f);
     if (PedidoOrigem != 255)
         TPZ_DataBase::FiltraNro(f, S("Ped.ORIGEM"), double(PedidoOrigem), Igual);
     TPZ_DataBase::Filtro(f, S("Ped.STATUS in (2, 4)"));
@@ -669,10 +669,7 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosTributacao()
         TPZ_DataBase::FiltraData(f, S("Ped.DATA_SAIDA_ENTRADA"), DataIni, DataFim);
     if (EmpresaID != 0)
         TPZ_DataBase::FiltraNro(f, S("Ped.FK_EMPRESA"), double(EmpresaID), Igual);
-    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
-        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
-                                  "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
-                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    FiltraHorario(f);
     if (PedidoOrigem != 255)
         TPZ_DataBase::FiltraNro(f, S("Ped.ORIGEM"), double(PedidoOrigem), Igual);
     QString lProdutos;
@@ -741,10 +738,7 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLMaisVendidosVendedor()
         if (v != 0)
             TPZ_DataBase::FiltraNro(pFiltro, QLatin1String(c), double(v), Igual);
     };
-    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
-        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
-                                  "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
-                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    FiltraHorario(f);
     Nro(f, "I.FK_PRODUTO", ProdutoID);
     if (PedidoOrigem != 255)
         TPZ_DataBase::FiltraNro(f, S("Ped.ORIGEM"), double(PedidoOrigem), Igual);
@@ -828,10 +822,7 @@ QString TDMRel_ProdutoMaisVendidos::MontaSQLPorGrupo(bool pSintetico)
     };
     if (!pSintetico)
         Nro(f, "Ped.FK_CADASTRO", ClienteID);
-    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
-        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM PED.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
-                                  "PED.DATA_HORA_FECHAMENTO) AS TIME) between ") +
-                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    FiltraHorario(f);
     if (!pSintetico && (TipoVendedor == 0 || TipoVendedor == 1))
         Nro(f, TipoVendedor == 0 ? "Ped.FK_VENDEDOR" : "Ped.FK_VENDEDOR_EXTERNO", VendedorID);
     if (PedidoOrigem != 255)

@@ -132,6 +132,7 @@ private:
     // The report's transaction, filter memo, company label and period line.
     void Iniciar(const TLayout &pLayout);
     void MontaFiltros(const QString &pLayout, const QString &pMemo);
+    void FiltraHorario(QString &pFiltro) const;
     void FiltraTipoProduto(QString &pFiltro) const;
     // The product's classification conditions, outside the items' sums.
     void FiltrosClassificacao(QString &pFiltro) const;
