@@ -78,6 +78,11 @@ constexpr TLayoutProduto kTributacao{"ppRep_ProdutosMaisVendidosComTributacao", 
                                      nullptr, nullptr, nullptr, " à ", "Período de "};
 constexpr TLayoutProduto kPorVendedor{"ppRep_MaisVendidoPorVendedor", "ppLbl_F_LkpEmpresa_2", "ppLbl_Perido_2",
                                       "Mm_Filtros_6", "ppLabel53", "ppDBText39", " a "};
+constexpr TLayoutProduto kVendedorItens{"ppRep_VendaProdutoPorVendedorMod2", "ppLbl_EmpresaVend2", "ppLblOrdem", nullptr,
+                                        nullptr, nullptr, " à ", "de "};
+const char *const kSentencasVendedorItens[] = {"Todos os produtos ordenados por Descricao ",
+                                               "Todos os produtos ordenados por Data de Emissão ",
+                                               "Todos os produtos ordenados por Data de Saída "};
 constexpr TLayoutProduto kPorGrupo{"ppRep_MaisVendidosGrupoSubGrupo", "ppLbl_G_LkpEmpresa", "ppLbl_G_Perido", "Mm_Filtros_5",
                                    "ppLbl_5", "ppDBText5", " a ", "De "};
 constexpr TLayoutProduto kGrupos{"ppRep_GrupoDeProdutosMaisVendidos", "ppLbl_GS_Empresa", "ppLbl_GS_Perido",
@@ -808,6 +813,69 @@ QString TDMRel_ProdutoMaisVendidos::GerarArquivoMaisVendidosVendedor(const QStri
 {
     MontaSQLMaisVendidosVendedor();
     return Arquivo(Layout(QLatin1String(kPorVendedor.Nome)), S("Produtos Vendidos Por Vendedor"), pPasta, pFormato);
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaSQLVendidoPorVendedor()
+{
+    // A flat list of the items sold, by the order's seller (the external one with
+    // TipoVendedor other than 0); the company label only on the preview.
+    Iniciar(kVendedorItens);
+    SetRotulo(QLatin1String(kVendedorItens.Nome), QLatin1String(kVendedorItens.Empresa), QString());
+    QString f;
+    const auto Nro = [&f](const char *c, qint32 v) {
+        if (v != 0)
+            TPZ_DataBase::FiltraNro(f, QLatin1String(c), double(v), Igual);
+    };
+    if (TipoVendedor == 0 || TipoVendedor == 1)
+        Nro(TipoVendedor == 0 ? "P.FK_VENDEDOR" : "P.FK_VENDEDOR_EXTERNO", VendedorID);
+    TPZ_DataBase::Filtro(f, S("p.STATUS in (2,4)"));
+    Nro("C.ID", ClienteID);
+    Nro("P.FK_EMPRESA", EmpresaID);
+    if (!HoraIni.isEmpty() && !HoraFim.isEmpty())
+        TPZ_DataBase::Filtro(f, S("(CAST(EXTRACT(HOUR FROM P.DATA_HORA_FECHAMENTO)||':'||EXTRACT(MINUTE FROM "
+                                  "P.DATA_HORA_FECHAMENTO) AS TIME) between ") +
+                                    QuotedStr(HoraIni) + S(" And ") + QuotedStr(HoraFim) + S(" )"));
+    if (PedidoOrigem != 255)
+        TPZ_DataBase::FiltraNro(f, S("p.ORIGEM"), double(PedidoOrigem), Igual);
+    // The order date, whatever FiltraDtPor says.
+    if (TemPeriodo())
+        TPZ_DataBase::FiltraData(f, S("P.DATA_EMISSAO"), DataIni, DataFim);
+    else
+        FPeriodo.clear();
+    QString s = S("select v.RAZAO_SOCIAL Vendedor, p.DATA_EMISSAO, p.NRO_PEDIDO,\r"
+                  "c.RAZAO_SOCIAL Cliente, pr.DESCRICAO Produto, pit.QUANTIDADE,\r"
+                  "pit.VALOR_UNITARIO VlVenda, (pit.VALOR_UNITARIO * pit.QUANTIDADE)VlTotVenda,\r"
+                  "pr.CUSTO VlCustoUnit, (pr.CUSTO * pit.QUANTIDADE )VlCustoTot, p.DATA_SAIDA_ENTRADA \r"
+                  "from PEDIDO_ITEM pit \r"
+                  "inner join PEDIDO   p  on p.ID  = pit.FK_PEDIDO \r"
+                  "inner join CADASTRO c  on c.ID  = p.FK_CADASTRO and c.CHK_CLIENTE  = 'S' \r") +
+                MontaJoinVendedor(S("v"), S("p"), S("inner")) +
+                S("\rinner join PRODUTO pr on pr.ID = pit.FK_PRODUTO \r where ") + f;
+    // By description, or by the order's issue or exit date; the list has no row limit.
+    const int lOrdem = Ordem == 0 ? 0 : Ordem == 1 && (FiltraDtPor == 0 || FiltraDtPor == 1) ? 1 + FiltraDtPor : -1;
+    if (lOrdem >= 0) {
+        const char *const kOrdens[] = {" order by 5", " order by 2", " order by 11"};
+        s += QLatin1String(kOrdens[lOrdem]);
+        FPeriodo = S(kSentencasVendedorItens[lOrdem]) + FPeriodo;
+    }
+    Preparar(s, kVendedorItens);
+    return s;
+}
+
+void TDMRel_ProdutoMaisVendidos::GerarVendidoPorVendedor()
+{
+    MontaSQLVendidoPorVendedor();
+    if (EmpresaID != 0)
+        SetRotulo(QLatin1String(kVendedorItens.Nome), QLatin1String(kVendedorItens.Empresa),
+                  Procurar(EmpresaID, S("CADASTRO"), S("FANTASIA")));
+    Visualizar(Layout(QLatin1String(kVendedorItens.Nome)), S("Produtos Vendidos por Vendedor Modelo 2"));
+}
+
+QString TDMRel_ProdutoMaisVendidos::GerarArquivoVendidoPorVendedor(const QString &pPasta, TExportarRel pFormato)
+{
+    MontaSQLVendidoPorVendedor();
+    return Arquivo(Layout(QLatin1String(kVendedorItens.Nome)), S("Relatório de Venda Produto por Vendedor"), pPasta,
+                   pFormato);
 }
 
 QString TDMRel_ProdutoMaisVendidos::MontaSQLPorGrupo(bool pSintetico)

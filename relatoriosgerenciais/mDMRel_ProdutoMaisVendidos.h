@@ -105,6 +105,10 @@ public:
     void GerarMaisVendidosVendedor();
     QString GerarArquivoMaisVendidosVendedor(const QString &pPasta, TExportarRel pFormato);
 
+    // Model 2: the items sold one a line, with the order's seller, date, number and customer.
+    void GerarVendidoPorVendedor();
+    QString GerarArquivoVendidoPorVendedor(const QString &pPasta, TExportarRel pFormato);
+
     // The builders: the statement left in the query (parameters bound) and the labels set.
     QString MontaSQLMaisVendidos();
     QString MontaSQLMaisVendidosNota();
@@ -113,6 +117,7 @@ public:
     QString MontaSQLMaisVendidosGrade();
     QString MontaSQLMaisVendidosTributacao();
     QString MontaSQLMaisVendidosVendedor();
+    QString MontaSQLVendidoPorVendedor();
     // The join of the seller register pVendedor on pOrigem's seller (the external one with
     // TipoVendedor other than 0), sellers only.
     QString MontaJoinVendedor(const QString &pVendedor, const QString &pOrigem, const QString &pJuncao) const;

@@ -389,6 +389,66 @@ TEST_F(ProdutoMaisVendidos, VendedoresComSeusProdutosEMargensInteiras)
     EXPECT_EQ(LinhaCom(t, S("Total :")), S("Total : 182,00% 6,00 141,00"));
 }
 
+TEST_F(ProdutoMaisVendidos, ItensVendidosPorVendedorModelo2)
+{
+    struct {
+        const char *nome;
+        Ajuste ajuste;
+        const char *linhas;  // "seller:order:customer:product:quantity:price:total:cost:total cost"
+        const char *rotulo;
+    } const kCasos[] = {
+        // Only 3001 has a seller; by description.
+        {"por_descricao", [](TDMRel_ProdutoMaisVendidos &) {},
+         "VENDEDOR INTERNO:3001:ALFA LTDA:AGENDA:1.00:50.00:50.00:0.00:0.00 "
+         "VENDEDOR INTERNO:3001:ALFA LTDA:CANETA AZUL:2.00:15.00:30.00:10.00:20.00",
+         "Todos os produtos ordenados por Descricao "},
+        {"periodo_da_emissao_pela_data", [](TDMRel_ProdutoMaisVendidos &m) {
+             m.Ordem = 1;
+             m.FiltraDtPor = 1;
+             m.DataIni = EncodeDate(2026, 5, 1);
+             m.DataFim = EncodeDate(2026, 5, 10);
+         },
+         "VENDEDOR INTERNO:3001:ALFA LTDA:CANETA AZUL:2.00:15.00:30.00:10.00:20.00 "
+         "VENDEDOR INTERNO:3001:ALFA LTDA:AGENDA:1.00:50.00:50.00:0.00:0.00",
+         "Todos os produtos ordenados por Data de Saída de 01/05/2026 à 10/05/2026"},
+        {"sem_ordem_nem_frase", [](TDMRel_ProdutoMaisVendidos &m) {
+             m.Ordem = 1;
+             m.FiltraDtPor = 2;
+             m.ClienteID = 101;
+         },
+         "", ""},
+        {"vendedor_externo", [](TDMRel_ProdutoMaisVendidos &m) { m.TipoVendedor = 1; }, "",
+         "Todos os produtos ordenados por Descricao "},
+    };
+    for (const auto &c : kCasos) {
+        auto m = Modulo();
+        c.ajuste(*m);
+        const QString lSQL = m->MontaSQLVendidoPorVendedor();
+        QStringList r;
+        TAbsQuery *q = m->Query();
+        q->Open();
+        const auto T = [q](const char *n) { return q->FieldByName(S(n)).AsString(); };
+        const auto D = [q](const char *n) { return QString::number(q->FieldByName(S(n)).AsFloat(), 'f', 2); };
+        for (; !q->Eof(); q->Next())
+            r << QStringList{T("VENDEDOR"), T("NRO_PEDIDO"), T("CLIENTE"), T("PRODUTO"), D("QUANTIDADE"), D("VLVENDA"),
+                             D("VLTOTVENDA"), D("VLCUSTOUNIT"), D("VLCUSTOTOT")}
+                     .join(QLatin1Char(':'));
+        q->Close();
+        if (std::string(c.nome) == "sem_ordem_nem_frase")
+            EXPECT_FALSE(lSQL.contains(S("order by"))) << lSQL.toStdString();
+        else
+            EXPECT_EQ(r.join(QLatin1Char(' ')), S(c.linhas)) << c.nome << "\n" << lSQL.toStdString();
+        EXPECT_EQ(m->Rotulo(S("ppRep_VendaProdutoPorVendedorMod2"), S("ppLblOrdem")), S(c.rotulo)) << c.nome;
+    }
+    // The file leaves the company out.
+    auto *m = Modulo().release();
+    const QString t = TextoPdf(m->GerarArquivoVendidoPorVendedor(FSaida.path(), ExpRel_Pdf));
+    EXPECT_TRUE(t.contains(S("PRODUTOS VENDIDOS POR VENDEDOR MODELO 2"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(S("LOJA PRODUTOS")));
+    EXPECT_EQ(LinhaCom(t, S("CANETA AZUL")), S("VENDEDOR INTERNO 10/05/2026 3001 ALFA LTDA CANETA AZUL 2,00 15,00 30,00 "
+                                             "10,00 20,00"));
+}
+
 // ---- with taxation ---------------------------------------------------------------------------
 
 TEST_F(ProdutoMaisVendidos, TributacaoPorStatusComValorBruto)
