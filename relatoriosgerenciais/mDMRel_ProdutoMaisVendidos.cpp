@@ -83,6 +83,8 @@ constexpr TLayoutProduto kVendedorItens{"ppRep_VendaProdutoPorVendedorMod2", "pp
 const char *const kSentencasVendedorItens[] = {"Todos os produtos ordenados por Descricao ",
                                                "Todos os produtos ordenados por Data de Emissão ",
                                                "Todos os produtos ordenados por Data de Saída "};
+constexpr TLayoutProduto kMovimentacao{"ppRep_MovimentacaoPedido", "ppLabel94", "pp_MovPeriodo", "Mm_Filtros_7",
+                                       "ppLabel85", "ppDBText64", " a "};
 constexpr TLayoutProduto kPorGrupo{"ppRep_MaisVendidosGrupoSubGrupo", "ppLbl_G_LkpEmpresa", "ppLbl_G_Perido", "Mm_Filtros_5",
                                    "ppLbl_5", "ppDBText5", " a ", "De "};
 constexpr TLayoutProduto kGrupos{"ppRep_GrupoDeProdutosMaisVendidos", "ppLbl_GS_Empresa", "ppLbl_GS_Perido",
@@ -144,6 +146,15 @@ QString SomaMargens(const QString &pCustoVenda, const QString &pCustoOutro)
 QString MargemMedia(const QString &pCustoVenda, const QString &pCustoOutro)
 {
     return S("(%1) / sum(A.NVEN + A.NOUT)").arg(SomaMargens(pCustoVenda, pCustoOutro));
+}
+
+// The average margin of one row of sums (no row: null).
+QString MargemDaLinha(const QString &pCusto)
+{
+    return S("((case when coalesce(%1, 0) = 0 then 100e0 * A.NVEN else 100e0 * A.SNV / %1 - 100e0 * A.NVEN end) - "
+             "(case when coalesce(%1, 0) = 0 then 100e0 * A.NOUT else 100e0 * A.SNO / %1 - 100e0 * A.NOUT end)) / "
+             "nullif(A.NVEN + A.NOUT, 0)")
+        .arg(pCusto);
 }
 
 // The same where the cost may differ between the rows summed (a grade's products).
@@ -876,6 +887,98 @@ QString TDMRel_ProdutoMaisVendidos::GerarArquivoVendidoPorVendedor(const QString
     MontaSQLVendidoPorVendedor();
     return Arquivo(Layout(QLatin1String(kVendedorItens.Nome)), S("Relatório de Venda Produto por Vendedor"), pPasta,
                    pFormato);
+}
+
+QString TDMRel_ProdutoMaisVendidos::MontaSQLMovimentacaoProduto()
+{
+    Iniciar(kMovimentacao);
+    if (!TemPeriodo())
+        FPeriodo.clear();
+    // The items counted: settled or invoiced sales (and their returns) of the company (every
+    // company without one), in the period. The period is the items' own: a product sold only
+    // outside it lists with zeros, as one never sold does.
+    QString f;
+    TPZ_DataBase::Filtro(f, S("PedIt.QUANTIDADE > 0"));
+    TPZ_DataBase::Filtro(f, S("Ped.STATUS in (2, 4)"));
+    TPZ_DataBase::Filtro(f, IncluirDevolucao == TTrTp_PedidoDevVenda ? S("TpPed.TIPO in (0, 2)") : S("TpPed.TIPO in (0)"));
+    if (EmpresaID != 0)
+        TPZ_DataBase::Filtro(f, S("Ped.FK_EMPRESA = :EMPRESA_ID"));
+    if (TemPeriodo())
+        TPZ_DataBase::FiltraData(f, FiltraDtPor != 0 ? S("Ped.DATA_SAIDA_ENTRADA") : S("Ped.DATA_EMISSAO"), DataIni,
+                                 DataFim);
+    // An order with two invoices still counts its items once.
+    if (ProdutoComNota)
+        TPZ_DataBase::Filtro(f, S("exists(select 1 from NOTA_FISCAL Nt where Nt.FK_PEDIDO = Ped.ID and "
+                                  "Nt.MODELO_DOC_FISCAL in (0,24))"));
+    QString lProdutos;
+    const auto Nro = [&lProdutos](const char *c, qint32 v) {
+        if (v != 0)
+            TPZ_DataBase::FiltraNro(lProdutos, QLatin1String(c), double(v), Igual);
+    };
+    Nro("PrGrp.FK_PRODUTO_DEPARTAMENTO", DepartamentoID);
+    Nro("PrGrp.ID", GrupoID);
+    Nro("PrSub.ID", SubGrupoID);
+    Nro("Pr.FK_PRODUTO_MARCA", MarcaID);
+    Nro("Pr.FK_PRODUTO_COR", CorID);
+    Nro("Pr.FK_PRODUTO_TAMANHO", TamanhoID);
+    Nro("Pr.FK_PRODUTO_ESPECIFICACAO", Especificacao);
+    // The supplier chosen, or a main supplier; tested apart, so a product lists once.
+    TPZ_DataBase::Filtro(lProdutos, FornecedorID != 0
+                                        ? S("exists(select 1 from PRODUTO_FORNECEDOR PRODFORN where PRODFORN.FK_PRODUTO = "
+                                            "Pr.ID and PRODFORN.FK_FORNECEDOR = %1)")
+                                              .arg(FornecedorID)
+                                        : S("exists(select 1 from PRODUTO_FORNECEDOR PRODFORN where PRODFORN.FK_PRODUTO = "
+                                            "Pr.ID and PRODFORN.PRINCIPAL = 'S')"));
+    if (Tipo == 0)
+        TPZ_DataBase::Filtro(lProdutos, S("(PR.TIPO in (0,13, 14)) or (PR.TIPO is null)"));
+    else if (Tipo == 1)
+        TPZ_DataBase::Filtro(lProdutos, S("(PR.TIPO = 13) or (PR.TIPO is null)"));
+    const QString lMargem = MargemDaLinha(S("Pr.CUSTO"));
+    const QString lHaving = Having(lMargem);
+    if (!lHaving.isEmpty())
+        TPZ_DataBase::Filtro(lProdutos, lHaving);
+
+    const QString N = Liquido("PedIt", "VALOR_ACRESCIMO", "VALOR_DESCONTO");
+    QString s = Inicio() +
+                S("Pr.ID, Pr.DESCRICAO, Pr.CUSTO, Pr.REFERENCIA, PrCb.CODIGO_BARRA,\r"
+                  "case when coalesce(A.Q, 0) = 0 then 0 else A.V / A.Q end VALOR_UNITARIO,\r"
+                  "coalesce(%1, 0) LUCRO, coalesce(A.Q, 0) QUANTIDADE, coalesce(A.V, 0) VALOR_TOTAL,\r"
+                  "coalesce(Pr.CUSTO, 0) * coalesce(A.Q, 0) VALOR_CUSTO\r"
+                  "from PRODUTO Pr\r"
+                  "left join (select FK_PRODUTO, max(CODIGO_BARRA) CODIGO_BARRA from PRODUTO_CODIGO_BARRA where "
+                  "COD_BAR_CAIXA='N' group by 1) PrCb on PrCb.FK_PRODUTO = Pr.ID\r"
+                  "left join (select PedIt.FK_PRODUTO,\r")
+                    .arg(lMargem) +
+                Somas(S("TpPed.TIPO = :TIPO_VEND"), N, S("PedIt.QUANTIDADE")).replace(S("max(PrCb.CODIGO_BARRA)"), S("''")) +
+                S("from PEDIDO_ITEM PedIt\r"
+                  "inner join PEDIDO Ped on Ped.ID = PedIt.FK_PEDIDO\r"
+                  "inner join TIPO_PEDIDO TpPed on TpPed.ID = Ped.FK_TIPO_PEDIDO\r"
+                  "Where ") +
+                f +
+                S("\rgroup by 1) A on (A.FK_PRODUTO =  Pr.ID)\r"
+                  "left join PRODUTO_SUBGRUPO PrSub on PrSub.ID = Pr.FK_PRODUTO_SUBGRUPO\r"
+                  "left join PRODUTO_GRUPO PrGrp on PrGrp.ID = PrSub.FK_PRODUTO_GRUPO\r"
+                  " where ") +
+                lProdutos + QLatin1Char('\r');
+    s += Ordenar({S("order by 8 Desc, 9 Desc"), S("order by 9 Desc, 8 Desc"), S("order by 1"), S("order by 2"),
+                  S("order by 4 Asc"), S("order by 7 Desc, 9 Desc")},
+                 kSentencas);
+    Preparar(s, kMovimentacao);
+    if (EmpresaID != 0)
+        Query()->ParamByName(S("EMPRESA_ID")).SetAsInteger(EmpresaID);
+    return s;
+}
+
+void TDMRel_ProdutoMaisVendidos::GerarMovimentacaoProduto()
+{
+    MontaSQLMovimentacaoProduto();
+    Visualizar(Layout(QLatin1String(kMovimentacao.Nome)), S("Produtos Vendidos e não Vendidos"));
+}
+
+QString TDMRel_ProdutoMaisVendidos::GerarArquivoMovimentacaoProduto(const QString &pPasta, TExportarRel pFormato)
+{
+    MontaSQLMovimentacaoProduto();
+    return Arquivo(Layout(QLatin1String(kMovimentacao.Nome)), S("Produtos Vendidos e não Vendidos"), pPasta, pFormato);
 }
 
 QString TDMRel_ProdutoMaisVendidos::MontaSQLPorGrupo(bool pSintetico)

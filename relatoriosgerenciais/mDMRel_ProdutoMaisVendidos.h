@@ -109,6 +109,10 @@ public:
     void GerarVendidoPorVendedor();
     QString GerarArquivoVendidoPorVendedor(const QString &pPasta, TExportarRel pFormato);
 
+    // Every product of the register with its sales (zeros for none) in the company and period.
+    void GerarMovimentacaoProduto();
+    QString GerarArquivoMovimentacaoProduto(const QString &pPasta, TExportarRel pFormato);
+
     // The builders: the statement left in the query (parameters bound) and the labels set.
     QString MontaSQLMaisVendidos();
     QString MontaSQLMaisVendidosNota();
@@ -118,6 +122,7 @@ public:
     QString MontaSQLMaisVendidosTributacao();
     QString MontaSQLMaisVendidosVendedor();
     QString MontaSQLVendidoPorVendedor();
+    QString MontaSQLMovimentacaoProduto();
     // The join of the seller register pVendedor on pOrigem's seller (the external one with
     // TipoVendedor other than 0), sellers only.
     QString MontaJoinVendedor(const QString &pVendedor, const QString &pOrigem, const QString &pJuncao) const;

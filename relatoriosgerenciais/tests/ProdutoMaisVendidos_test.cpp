@@ -19,7 +19,8 @@ QString S(const char *p)
 }
 
 // Product 301 (cost 10, principal suppliers 201 and 203, brand, colour and size, subgroup
-// "CANETAS" of "PAPELARIA"), 302 (no cost, supplier or group), 303 never sold. Order 3001 (10/05, out 10/05): 301 2 × 15 less 2 of
+// "CANETAS" of "PAPELARIA"), 302 (no cost, supplier or group), 303 never sold (cost 1,
+// principal supplier 201). Order 3001 (10/05, out 10/05): 301 2 × 15 less 2 of
 // discount, 302 1 × 50; it has two invoices. 3002 (12/05, settled as invoiced): 301
 // 3 × 20 plus 3 of surcharge. 3003 (13/05) returns 1 × 14 of 301 from 3001. 3004 is
 // open, 3005 of another origin, 3006 an item of quantity 0: none of them counts.
@@ -40,6 +41,7 @@ const char *const kFixture[] = {
     "insert into PRODUTO_GRADE_ITEM (ID, FK_PRODUTO_GRADE, FK_PRODUTO) values (91, 91, 301)",
     "insert into PRODUTO_FORNECEDOR (ID, FK_PRODUTO, FK_FORNECEDOR, PRINCIPAL) values (31, 301, 201, 'S')",
     "insert into PRODUTO_FORNECEDOR (ID, FK_PRODUTO, FK_FORNECEDOR, PRINCIPAL) values (32, 301, 203, 'S')",
+    "insert into PRODUTO_FORNECEDOR (ID, FK_PRODUTO, FK_FORNECEDOR, PRINCIPAL) values (33, 303, 201, 'S')",
     "insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (31, 301, '7890000003011', 'N')",
     "insert into CUSTO_MEDIO (ID, FK_PRODUTO, FK_EMPRESA, CM_SEM_IMPOSTO, DATA_INI) values (31, 301, 96, 12, '2026-01-01')",
     "insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (911, 0, 'VENDA')",
@@ -447,6 +449,51 @@ TEST_F(ProdutoMaisVendidos, ItensVendidosPorVendedorModelo2)
     EXPECT_FALSE(t.contains(S("LOJA PRODUTOS")));
     EXPECT_EQ(LinhaCom(t, S("CANETA AZUL")), S("VENDEDOR INTERNO 10/05/2026 3001 ALFA LTDA CANETA AZUL 2,00 15,00 30,00 "
                                              "10,00 20,00"));
+}
+
+// ---- sold and not sold ------------------------------------------------------------------------
+
+TEST_F(ProdutoMaisVendidos, VendidosENaoVendidosComZerosParaQuemNaoVendeu)
+{
+    struct {
+        const char *nome;
+        Ajuste ajuste;
+        const char *linhas;
+    } const kCasos[] = {
+        // 302 has no main supplier: left out.
+        {"todos_com_fornecedor_principal", [](TDMRel_ProdutoMaisVendidos &) {},
+         "301:5.00:91.00:50.00:18.20:75.00 303:0.00:0.00:0.00:0.00:0.00"},
+        {"todas_as_empresas", [](TDMRel_ProdutoMaisVendidos &m) { m.EmpresaID = 0; },
+         "301:5.00:91.00:50.00:18.20:75.00 303:0.00:0.00:0.00:0.00:0.00"},
+        // Sold only outside the period: listed with zeros.
+        {"periodo_sem_vendas", [](TDMRel_ProdutoMaisVendidos &m) {
+             m.DataIni = EncodeDate(2026, 6, 1);
+             m.DataFim = EncodeDate(2026, 6, 30);
+         },
+         "301:0.00:0.00:0.00:0.00:0.00 303:0.00:0.00:0.00:0.00:0.00"},
+        {"com_devolucao", [](TDMRel_ProdutoMaisVendidos &m) { m.IncluirDevolucao = TTrTp_PedidoDevVenda; },
+         "301:4.00:77.00:40.00:19.25:36.67 303:0.00:0.00:0.00:0.00:0.00"},
+        {"fornecedor_escolhido", [](TDMRel_ProdutoMaisVendidos &m) { m.FornecedorID = 203; },
+         "301:5.00:91.00:50.00:18.20:75.00"},
+        {"margem_acima_de_50", [](TDMRel_ProdutoMaisVendidos &m) { m.Lucro = S("50"); },
+         "301:5.00:91.00:50.00:18.20:75.00"},
+        {"por_codigo_com_limite", [](TDMRel_ProdutoMaisVendidos &m) {
+             m.Ordem = 3;
+             m.RetornoNro = 1;
+         },
+         "303:0.00:0.00:0.00:0.00:0.00"},
+    };
+    for (const auto &c : kCasos) {
+        auto m = Modulo();
+        c.ajuste(*m);
+        const QString lSQL = m->MontaSQLMovimentacaoProduto();
+        EXPECT_EQ(Linhas(*m), S(c.linhas)) << c.nome << "\n" << lSQL.toStdString();
+    }
+    auto *m = Modulo().release();
+    const QString t = TextoPdf(m->GerarArquivoMovimentacaoProduto(FSaida.path(), ExpRel_Pdf));
+    for (const char *c : {"PRODUTOS VENDIDOS E NÃO VENDIDOS", "BORRACHA", "CANETA AZUL", "LOJA PRODUTOS"})
+        EXPECT_TRUE(t.simplified().contains(S(c))) << c << "\n" << t.toStdString();
+    EXPECT_EQ(LinhaCom(t, S("Total :")), S("Total : 10,00 18,20 82,00% 5,00 50,00 91,00 41,00"));
 }
 
 // ---- with taxation ---------------------------------------------------------------------------
