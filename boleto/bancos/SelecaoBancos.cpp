@@ -27,6 +27,7 @@
 #include "boleto/bancos/DOZuBancoItau.h"
 #include "boleto/bancos/DOZuBancoMercantil.h"
 #include "boleto/bancos/DOZuBancoNordeste.h"
+#include "boleto/bancos/DOZuBancoOriginal.h"
 #include "boleto/bancos/DOZuBancoPenseBank.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
 #include "boleto/bancos/DOZuBancoSicoob.h"
@@ -101,7 +102,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
     {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, Criar<TDOZuBancoPenseBank>},
     {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, nullptr},
-    {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, nullptr},
+    {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, Criar<TDOZuBancoOriginal>},
     {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, nullptr},
     {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, nullptr},
     {cobBancoFibra,              "TDOZuBancoFibra",                 224,  0, "FIBRA", 0, nullptr},

@@ -59,6 +59,8 @@ const TIdaEVolta kCasos[] = {
      {63, 72, 63}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}, 108, "1"},
     {"citibank_240", cobCitiBank, c240, "100", nullptr, TNumeroRetorno::Guardado, false,
      {38, 48, 46}, {78, 85, 74}, {86, 100, 82}, {63, 72, 59}, 58, "1"},
+    {"original_400", cobBancoOriginal, c400, "109", nullptr, TNumeroRetorno::Guardado, true,
+     {63, 72, 63}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
 };
 
 QString NumeroEsperado(TDOZuBoleto &b, const TDOZuTitulo &t, TNumeroRetorno AComo)
