@@ -6,6 +6,7 @@
 #include "boleto/bancos/DOZuBancoAilos.h"
 #include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
 #include "boleto/bancos/DOZuBancoAmazonia.h"
+#include "boleto/bancos/DOZuBancoAsaas.h"
 #include "boleto/bancos/DOZuBancoBRB.h"
 #include "boleto/bancos/DOZuBancoBanese.h"
 #include "boleto/bancos/DOZuBancoBanestes.h"
@@ -18,6 +19,7 @@
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
 #include "boleto/bancos/DOZuBancoCitiBank.h"
+#include "boleto/bancos/DOZuBancoCora.h"
 #include "boleto/bancos/DOZuBancoCredisis.h"
 #include "boleto/bancos/DOZuBancoCresol.h"
 #include "boleto/bancos/DOZuBancoCresolSCRS.h"
@@ -115,12 +117,12 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, Criar<TDOZuBancoSicoob>},
     {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
     {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, Criar<TDOZuBancoAilos>},
-    {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, nullptr},
+    {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, Criar<TDOZuBancoCora>},
     {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, nullptr},
     {cobBancoCredisan,           "TDOZuBancoCredisan",               89,  2, "CREDISANCED", 0, nullptr},
     {cobBancoSofisa,             "TDOZuBancoSofisa",                637,  9, "Banco Sofisa", 0, Criar<TDOZuBancoSofisa>},
     {cobBancoVortx,              "TDOZuBancoVortx",                 310,  7, "VORTX", 0, nullptr},
-    {cobBancoAsaas,              "TDOZuBancoAsaas",                 461,  8, "ASAAS", 0, nullptr},
+    {cobBancoAsaas,              "TDOZuBancoAsaas",                 461,  8, "ASAAS", 0, Criar<TDOZuBancoAsaas>},
     {cobBancoMultiplicaBradesco, "TDOZuBancoMultiplicaBradesco",    237,  2, "BRADESCO", 0, Criar<TDOZuBancoMultiplicaBradesco>},
     {cobBancoPetraBradesco,      "TDOZuBancoPetraBradesco",         237,  2, "BRADESCO", 0, Criar<TDOZuBancoPetraBradesco>},
     {cobBancoSisprimeAPI,        "TDOZuBancoClass",                   0,  0, "Não definido", 0, CriarBase},
