@@ -30,6 +30,7 @@
 #include "boleto/bancos/DOZuBancoMercantil.h"
 #include "boleto/bancos/DOZuBancoNordeste.h"
 #include "boleto/bancos/DOZuBancoOriginal.h"
+#include "boleto/bancos/DOZuBancoPefisa.h"
 #include "boleto/bancos/DOZuBancoPenseBank.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
 #include "boleto/bancos/DOZuBancoSicoob.h"
@@ -106,7 +107,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, nullptr},
     {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, Criar<TDOZuBancoOriginal>},
     {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, nullptr},
-    {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, nullptr},
+    {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, Criar<TDOZuBancoPefisa>},
     {cobBancoFibra,              "TDOZuBancoFibra",                 224,  0, "FIBRA", 0, nullptr},
     {cobBancoSofisaItau,         "TDOZuBancoSofisaItau",            341,  7, "BANCO SOFISA SA", 637, Criar<TDOZuBancoSofisaItau>},
     {cobBancoIndustrialBrasil,   "TDOZuBancoIndustrialBrasil",      604,  1, "BCO INDUSTRIAL", 0, nullptr},

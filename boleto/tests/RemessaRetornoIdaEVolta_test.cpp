@@ -61,6 +61,8 @@ const TIdaEVolta kCasos[] = {
      {38, 48, 46}, {78, 85, 74}, {86, 100, 82}, {63, 72, 59}, 58, "1"},
     {"original_400", cobBancoOriginal, c400, "109", nullptr, TNumeroRetorno::Guardado, true,
      {63, 72, 63}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
+    {"pefisa_400", cobBancoPefisa, c400, "09", nullptr, TNumeroRetorno::Guardado, false,
+     {64, 73, 71}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
 };
 
 QString NumeroEsperado(TDOZuBoleto &b, const TDOZuTitulo &t, TNumeroRetorno AComo)
@@ -99,7 +101,7 @@ TEST_P(RemessaRetorno, TitulosVoltamComoForam)
     }
     for (const QString &lLinha : lRemessa) {
         const bool lTitulo = k.Layout == c240 ? lLinha.mid(13, 1) == u"P"
-                                              : lLinha.size() == 400 && !lLinha.startsWith(u"01REMESSA") &&
+                                              : lLinha.size() >= 400 && !lLinha.startsWith(u"01REMESSA") &&
                                                     lLinha.at(0) != u'9';
         if (!lTitulo)
             continue;

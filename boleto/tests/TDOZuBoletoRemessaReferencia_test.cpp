@@ -118,6 +118,7 @@ const Caso kCasos[] = {
     {"246-abc-brasil-cnab400", cobBancoABCBrasil, c400, "ABC123", "110", false, nullptr, "121"},
     {"745-citibank-cnab240", cobCitiBank, c240, "778899", "100", false, "001234567890"},
     {"212-original-cnab400", cobBancoOriginal, c400, "", "109", false},
+    {"174-pefisa-cnab400", cobBancoPefisa, c400, "", "09", false},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
