@@ -42,6 +42,7 @@
 #include "boleto/bancos/DOZuBancoUnicredRS.h"
 #include "boleto/bancos/DOZuBancoUnicredSC.h"
 #include "boleto/bancos/DOZuBancoUniprime.h"
+#include "boleto/bancos/DOZuBancoVortx.h"
 #include "boleto/bancos/DOZuBanrisul.h"
 #include "boleto/bancos/DOZuCaixaEconomicaSICOB.h"
 
@@ -122,7 +123,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, nullptr},
     {cobBancoCredisan,           "TDOZuBancoCredisan",               89,  2, "CREDISANCED", 0, nullptr},
     {cobBancoSofisa,             "TDOZuBancoSofisa",                637,  9, "Banco Sofisa", 0, Criar<TDOZuBancoSofisa>},
-    {cobBancoVortx,              "TDOZuBancoVortx",                 310,  7, "VORTX", 0, nullptr},
+    {cobBancoVortx,              "TDOZuBancoVortx",                 310,  7, "VORTX", 0, Criar<TDOZuBancoVortx>},
     {cobBancoAsaas,              "TDOZuBancoAsaas",                 461,  8, "ASAAS", 0, Criar<TDOZuBancoAsaas>},
     {cobBancoMultiplicaBradesco, "TDOZuBancoMultiplicaBradesco",    237,  2, "BRADESCO", 0, Criar<TDOZuBancoMultiplicaBradesco>},
     {cobBancoPetraBradesco,      "TDOZuBancoPetraBradesco",         237,  2, "BRADESCO", 0, Criar<TDOZuBancoPetraBradesco>},
