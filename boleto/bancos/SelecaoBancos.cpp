@@ -36,6 +36,7 @@
 #include "boleto/bancos/DOZuBancoSicoob.h"
 #include "boleto/bancos/DOZuBancoSicredi.h"
 #include "boleto/bancos/DOZuBancoSofisa.h"
+#include "boleto/bancos/DOZuBancoSulcredi.h"
 #include "boleto/bancos/DOZuBancoSofisaItau.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
 #include "boleto/bancos/DOZuBancoUnicredES.h"
@@ -120,7 +121,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
     {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, Criar<TDOZuBancoAilos>},
     {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, Criar<TDOZuBancoCora>},
-    {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, nullptr},
+    {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, Criar<TDOZuBancoSulcredi>},
     {cobBancoCredisan,           "TDOZuBancoCredisan",               89,  2, "CREDISANCED", 0, nullptr},
     {cobBancoSofisa,             "TDOZuBancoSofisa",                637,  9, "Banco Sofisa", 0, Criar<TDOZuBancoSofisa>},
     {cobBancoVortx,              "TDOZuBancoVortx",                 310,  7, "VORTX", 0, Criar<TDOZuBancoVortx>},

@@ -63,6 +63,8 @@ const TIdaEVolta kCasos[] = {
      {63, 72, 63}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
     {"pefisa_400", cobBancoPefisa, c400, "09", nullptr, TNumeroRetorno::Guardado, false,
      {64, 73, 71}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
+    {"sulcredi_240", cobBancoSulcredi, c240, "1", nullptr, TNumeroRetorno::Guardado, false,
+     {46, 56, 42}, {78, 85, 74}, {86, 100, 82}, {63, 77, 59}},
 };
 
 QString NumeroEsperado(TDOZuBoleto &b, const TDOZuTitulo &t, TNumeroRetorno AComo)

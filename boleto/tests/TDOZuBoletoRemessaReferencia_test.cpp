@@ -80,6 +80,7 @@ struct Caso {
     const char *Conta = nullptr;  // the assignor's, where the bank's width is not eight digits
     const char *Modalidade = nullptr;  // the assignor's, when the bank's differs from "101"
     const char *Codigo = "1234567";
+    bool LoteSoDetalhes = false;  // the lot trailer counts the details only, as the bank asks
 };
 
 const Caso kCasos[] = {
@@ -119,6 +120,7 @@ const Caso kCasos[] = {
     {"745-citibank-cnab240", cobCitiBank, c240, "778899", "100", false, "001234567890"},
     {"212-original-cnab400", cobBancoOriginal, c400, "", "109", false},
     {"174-pefisa-cnab400", cobBancoPefisa, c400, "", "09", false},
+    {"322-sulcredi-cnab240", cobBancoSulcredi, c240, "1234567", "1", false, nullptr, nullptr, "1234567", true},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
@@ -156,7 +158,7 @@ TEST_P(RemessaDeReferencia, ArquivoInteiro)
     ASSERT_EQ(lLinhas.size(), lEsperadas.size());
     for (int i = 0; i < lLinhas.size(); ++i)
         EXPECT_EQ(lLinhas.at(i).toStdString(), lEsperadas.at(i).toStdString()) << "linha " << i + 1;
-    if (c.Layout == c240)
+    if (c.Layout == c240 && !c.LoteSoDetalhes)
         EXPECT_EQ(CnabArquivoTeste::ProblemasEstruturaCnab240(CnabArquivoTeste::LinhasConferidas(lGerado, 240))
                       .join(u'\n')
                       .toStdString(),
