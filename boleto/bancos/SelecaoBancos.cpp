@@ -20,6 +20,7 @@
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
 #include "boleto/bancos/DOZuBancoCitiBank.h"
 #include "boleto/bancos/DOZuBancoCora.h"
+#include "boleto/bancos/DOZuBancoCredisan.h"
 #include "boleto/bancos/DOZuBancoCredisis.h"
 #include "boleto/bancos/DOZuBancoCresol.h"
 #include "boleto/bancos/DOZuBancoCresolSCRS.h"
@@ -122,7 +123,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, Criar<TDOZuBancoAilos>},
     {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, Criar<TDOZuBancoCora>},
     {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, Criar<TDOZuBancoSulcredi>},
-    {cobBancoCredisan,           "TDOZuBancoCredisan",               89,  2, "CREDISANCED", 0, nullptr},
+    {cobBancoCredisan,           "TDOZuBancoCredisan",               89,  2, "CREDISANCED", 0, Criar<TDOZuBancoCredisan>},
     {cobBancoSofisa,             "TDOZuBancoSofisa",                637,  9, "Banco Sofisa", 0, Criar<TDOZuBancoSofisa>},
     {cobBancoVortx,              "TDOZuBancoVortx",                 310,  7, "VORTX", 0, Criar<TDOZuBancoVortx>},
     {cobBancoAsaas,              "TDOZuBancoAsaas",                 461,  8, "ASAAS", 0, Criar<TDOZuBancoAsaas>},
