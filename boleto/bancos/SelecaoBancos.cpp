@@ -44,6 +44,7 @@
 #include "boleto/bancos/DOZuBancoUnicredRS.h"
 #include "boleto/bancos/DOZuBancoUnicredSC.h"
 #include "boleto/bancos/DOZuBancoUniprime.h"
+#include "boleto/bancos/DOZuBancoVotorantim.h"
 #include "boleto/bancos/DOZuBancoVortx.h"
 #include "boleto/bancos/DOZuBanrisul.h"
 #include "boleto/bancos/DOZuCaixaEconomicaSICOB.h"
@@ -109,7 +110,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, Criar<TDOZuBancoPenseBank>},
     {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, nullptr},
     {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, Criar<TDOZuBancoOriginal>},
-    {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, nullptr},
+    {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, Criar<TDOZuBancoVotorantim>},
     {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, Criar<TDOZuBancoPefisa>},
     {cobBancoFibra,              "TDOZuBancoFibra",                 224,  0, "FIBRA", 0, nullptr},
     {cobBancoSofisaItau,         "TDOZuBancoSofisaItau",            341,  7, "BANCO SOFISA SA", 637, Criar<TDOZuBancoSofisaItau>},
