@@ -25,6 +25,7 @@
 #include "boleto/bancos/DOZuBancoCresol.h"
 #include "boleto/bancos/DOZuBancoCresolSCRS.h"
 #include "boleto/bancos/DOZuBancoDaycoval.h"
+#include "boleto/bancos/DOZuBancoFibra.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoItau.h"
@@ -112,7 +113,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, Criar<TDOZuBancoOriginal>},
     {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, Criar<TDOZuBancoVotorantim>},
     {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, Criar<TDOZuBancoPefisa>},
-    {cobBancoFibra,              "TDOZuBancoFibra",                 224,  0, "FIBRA", 0, nullptr},
+    {cobBancoFibra,              "TDOZuBancoFibra",                 224,  0, "FIBRA", 0, Criar<TDOZuBancoFibra>},
     {cobBancoSofisaItau,         "TDOZuBancoSofisaItau",            341,  7, "BANCO SOFISA SA", 637, Criar<TDOZuBancoSofisaItau>},
     {cobBancoIndustrialBrasil,   "TDOZuBancoIndustrialBrasil",      604,  1, "BCO INDUSTRIAL", 0, nullptr},
     {cobBancoAthenaBradesco,     "TDOZuBancoAthenaBradesco",        237,  2, "BRADESCO", 0, Criar<TDOZuBancoAthenaBradesco>},

@@ -120,6 +120,7 @@ const Caso kCasos[] = {
     {"745-citibank-cnab240", cobCitiBank, c240, "778899", "100", false, "001234567890"},
     {"212-original-cnab400", cobBancoOriginal, c400, "", "109", false},
     {"174-pefisa-cnab400", cobBancoPefisa, c400, "", "09", false},
+    {"224-fibra-cnab400", cobBancoFibra, c400, "", "110", false},
     {"322-sulcredi-cnab240", cobBancoSulcredi, c240, "1234567", "1", false, nullptr, nullptr, "1234567", true},
 };
 
