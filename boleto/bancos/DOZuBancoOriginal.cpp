@@ -169,18 +169,25 @@ QString TDOZuBancoOriginal::MontarCodigoEmpresa() const
 
 // --- code tables
 
-TDOZuTipoOcorrencia TDOZuBancoOriginal::CodOcorrenciaToTipo(int ACodOcorrencia)
+TDOZuTipoOcorrencia TDOZuBancoOriginal::TipoDoCodigo(int ACodOcorrencia)
 {
     static constexpr TTabelaCodigosCnab<TDOZuTipoOcorrencia> kTabela{kCodigos, nullptr, toTipoOcorrenciaNenhum};
     return ComDoisDigitos(ACodOcorrencia, [](QStringView c) { return kTabela.Membro(c); });
 }
 
-QString TDOZuBancoOriginal::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia)
+QString TDOZuBancoOriginal::DescricaoDoTipo(TDOZuTipoOcorrencia ATipoOcorrencia)
 {
     for (const auto &[t, d] : kDescricoes)
         if (t == ATipoOcorrencia)
             return QString::fromUtf8(d);
     return QStringLiteral("Outras ocorrências");
+}
+
+TDOZuTipoOcorrencia TDOZuBancoOriginal::CodOcorrenciaToTipo(int ACodOcorrencia) { return TipoDoCodigo(ACodOcorrencia); }
+
+QString TDOZuBancoOriginal::TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia)
+{
+    return DescricaoDoTipo(ATipoOcorrencia);
 }
 
 QString TDOZuBancoOriginal::CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia, const QString &ACodMotivo)

@@ -17,6 +17,9 @@ public:
     // "090", agency, its digit and the operation: 15 characters.
     QString MontarCodigoEmpresa() const;
 
+    // The occurrence codes and texts, which Banco Industrial do Brasil shares.
+    static TDOZuTipoOcorrencia TipoDoCodigo(int ACodOcorrencia);
+    static QString DescricaoDoTipo(TDOZuTipoOcorrencia ATipoOcorrencia);
     TDOZuTipoOcorrencia CodOcorrenciaToTipo(int ACodOcorrencia) override;
     QString TipoOcorrenciaToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia) override;
     QString CodMotivoRejeicaoToDescricao(TDOZuTipoOcorrencia ATipoOcorrencia, const QString &ACodMotivo) override;

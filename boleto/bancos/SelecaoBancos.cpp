@@ -27,6 +27,7 @@
 #include "boleto/bancos/DOZuBancoDaycoval.h"
 #include "boleto/bancos/DOZuBancoFibra.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
+#include "boleto/bancos/DOZuBancoIndustrialBrasil.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoItau.h"
 #include "boleto/bancos/DOZuBancoMercantil.h"
@@ -115,7 +116,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, Criar<TDOZuBancoPefisa>},
     {cobBancoFibra,              "TDOZuBancoFibra",                 224,  0, "FIBRA", 0, Criar<TDOZuBancoFibra>},
     {cobBancoSofisaItau,         "TDOZuBancoSofisaItau",            341,  7, "BANCO SOFISA SA", 637, Criar<TDOZuBancoSofisaItau>},
-    {cobBancoIndustrialBrasil,   "TDOZuBancoIndustrialBrasil",      604,  1, "BCO INDUSTRIAL", 0, nullptr},
+    {cobBancoIndustrialBrasil,   "TDOZuBancoIndustrialBrasil",      604,  1, "BCO INDUSTRIAL", 0, Criar<TDOZuBancoIndustrialBrasil>},
     {cobBancoAthenaBradesco,     "TDOZuBancoAthenaBradesco",        237,  2, "BRADESCO", 0, Criar<TDOZuBancoAthenaBradesco>},
     {cobBancoQITechSCD,          "TDOZuBancoQITechSCD",             329,  2, "QI SCD", 0, Criar<TDOZuBancoQITechSCD>},
     {cobBancoUY3,                "TDOZuBancoUY3",                   457,  2, "UY3", 0, Criar<TDOZuBancoUY3>},

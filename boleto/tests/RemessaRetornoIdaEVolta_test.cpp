@@ -65,6 +65,10 @@ const TIdaEVolta kCasos[] = {
      {64, 73, 71}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
     {"sulcredi_240", cobBancoSulcredi, c240, "1", nullptr, TNumeroRetorno::Guardado, false,
      {46, 56, 42}, {78, 85, 74}, {86, 100, 82}, {63, 77, 59}},
+    {"industrial_400", cobBancoIndustrialBrasil, c400, "110", nullptr, TNumeroRetorno::Guardado, false,
+     {63, 72, 63}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
+    {"fibra_400", cobBancoFibra, c400, "110", nullptr, TNumeroRetorno::Guardado, false,
+     {63, 72, 63}, {121, 126, 147}, {127, 139, 153}, {38, 62, 117}},
 };
 
 QString NumeroEsperado(TDOZuBoleto &b, const TDOZuTitulo &t, TNumeroRetorno AComo)

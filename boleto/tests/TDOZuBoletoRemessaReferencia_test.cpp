@@ -121,6 +121,7 @@ const Caso kCasos[] = {
     {"212-original-cnab400", cobBancoOriginal, c400, "", "109", false},
     {"174-pefisa-cnab400", cobBancoPefisa, c400, "", "09", false},
     {"224-fibra-cnab400", cobBancoFibra, c400, "", "110", false},
+    {"604-industrial-cnab400", cobBancoIndustrialBrasil, c400, "", "110", false},
     {"322-sulcredi-cnab240", cobBancoSulcredi, c240, "1234567", "1", false, nullptr, nullptr, "1234567", true},
 };
 
