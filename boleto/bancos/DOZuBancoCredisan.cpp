@@ -12,6 +12,7 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/ComumCnab400.h"
+#include "boleto/bancos/ConferenciaRetorno.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
 using namespace Cnab;
@@ -409,6 +410,5 @@ void TDOZuBancoCredisan::LerRetorno400(TStringList &ARetorno)
 
 void TDOZuBancoCredisan::ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &)
 {
-    if (LerInteiroCnab(TrechoCnab(AHeader, 77, 79), -1) != fpNumero)
-        throw Exception(Boleto().NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+    ConferenciaRetorno::ConferirNumeroBanco(AHeader, 77, fpNumero, Boleto().NomeArqRetorno(), fpNome);
 }

@@ -10,6 +10,7 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/ComumCnab400.h"
+#include "boleto/bancos/ConferenciaRetorno.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
 using namespace Cnab;
@@ -116,14 +117,9 @@ QString TDOZuBancoFibra::LetraCarteira(const TDOZuTitulo &t)
 // Módulo 10, weights 2 and 1 from the right, over agency, portfolio code and number.
 QString TDOZuBancoFibra::DigitoFibra(const TDOZuTitulo &ATitulo)
 {
-    fpModulo.SetMultiplicadorInicial(2);
-    fpModulo.SetMultiplicadorFinal(1);
-    fpModulo.SetMultiplicadorAtual(2);
-    fpModulo.SetFormulaDigito(frModulo10);
-    fpModulo.SetDocumento(PadLeft(Boleto().Cedente().Agencia(), 4, u'0') + PadLeft(CodigoCarteira(ATitulo), 3, u'0') +
-                          PadLeft(ATitulo.NossoNumero(), 10, u'0'));
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal());
+    return ComumCnab400::DigitoModulo10(fpModulo, PadLeft(Boleto().Cedente().Agencia(), 4, u'0') +
+                                                      PadLeft(CodigoCarteira(ATitulo), 3, u'0') +
+                                                      PadLeft(ATitulo.NossoNumero(), 10, u'0'));
 }
 
 QString TDOZuBancoFibra::DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitulo)
@@ -339,10 +335,7 @@ void TDOZuBancoFibra::GerarRegistroTransacao400(const TDOZuTitulo &ATitulo, TStr
     const QString lMensagem = MontaInstrucoesCNAB400(ATitulo, ARemessa.Count());
     if (!lMensagem.isEmpty())
         ARemessa.Add(lMensagem);
-    static const QString kVaga = QString(15, u' ') + QString(65, u'0');
-    for (QStringList lGrupo : ComumCnab400::GruposNFe400(ATitulo)) {
-        while (lGrupo.size() < 3)
-            lGrupo << kVaga;
+    for (const QStringList &lGrupo : ComumCnab400::GruposNFe400(ATitulo, true)) {
         FValores.NFe = lGrupo;
         c.Linhas = ARemessa.Count();
         ARemessa.Add(MontarRegistro(lLayout.Registro(TTipoRegistroCnab::Detalhe4), c));
@@ -437,6 +430,5 @@ const TRetornoCnabBoleto &TDOZuBancoFibra::RetornoCnab400() const { return kReto
 
 void TDOZuBancoFibra::ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &)
 {
-    if (LerInteiroCnab(TrechoCnab(AHeader, 77, 79), -1) != fpNumero)
-        throw Exception(Boleto().NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+    ConferenciaRetorno::ConferirNumeroBanco(AHeader, 77, fpNumero, Boleto().NomeArqRetorno(), fpNome);
 }

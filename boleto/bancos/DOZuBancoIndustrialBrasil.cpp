@@ -11,6 +11,7 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/ComumCnab400.h"
+#include "boleto/bancos/ConferenciaRetorno.h"
 #include "boleto/bancos/DOZuBancoOriginal.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
@@ -65,13 +66,8 @@ QString TDOZuBancoIndustrialBrasil::GetLocalPagamento() { return QStringLiteral(
 // Módulo 10, weights 2 and 1 from the right, over agency, portfolio and number.
 QString TDOZuBancoIndustrialBrasil::CalcularDigitoVerificador(const TDOZuTitulo &ATitulo)
 {
-    fpModulo.SetFormulaDigito(frModulo10);
-    fpModulo.SetMultiplicadorInicial(2);
-    fpModulo.SetMultiplicadorFinal(1);
-    fpModulo.SetMultiplicadorAtual(2);
-    fpModulo.SetDocumento(Boleto().Cedente().Agencia() + ATitulo.Carteira() + PadLeft(ATitulo.NossoNumero(), 10, u'0'));
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal());
+    return ComumCnab400::DigitoModulo10(fpModulo, Boleto().Cedente().Agencia() + ATitulo.Carteira() +
+                                                      PadLeft(ATitulo.NossoNumero(), 10, u'0'));
 }
 
 QString TDOZuBancoIndustrialBrasil::DefineCarteiraCodigoBarras(const TDOZuTitulo &ATitulo)
@@ -301,10 +297,7 @@ void TDOZuBancoIndustrialBrasil::GerarRegistroTransacao400(const TDOZuTitulo &t,
         c.Linhas = ARemessa.Count();
         ARemessa.Add(MontarRegistro(lLayout.Registro(TTipoRegistroCnab::Detalhe5), c));
     }
-    static const QString kVaga = QString(15, u' ') + QString(65, u'0');
-    for (QStringList lGrupo : ComumCnab400::GruposNFe400(t)) {
-        while (lGrupo.size() < 3)
-            lGrupo << kVaga;
+    for (const QStringList &lGrupo : ComumCnab400::GruposNFe400(t, true)) {
         v.NFe = lGrupo;
         c.Linhas = ARemessa.Count();
         ARemessa.Add(MontarRegistro(lLayout.Registro(TTipoRegistroCnab::Detalhe4), c));
@@ -410,6 +403,5 @@ const TRetornoCnabBoleto &TDOZuBancoIndustrialBrasil::RetornoCnab400() const { r
 
 void TDOZuBancoIndustrialBrasil::ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &)
 {
-    if (LerInteiroCnab(TrechoCnab(AHeader, 77, 79), -1) != fpNumero)
-        throw Exception(Boleto().NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+    ConferenciaRetorno::ConferirNumeroBanco(AHeader, 77, fpNumero, Boleto().NomeArqRetorno(), fpNome);
 }

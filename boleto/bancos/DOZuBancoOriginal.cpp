@@ -9,6 +9,7 @@
 #include "boleto/TDOZuBanco.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
+#include "boleto/bancos/ComumCnab400.h"
 #include "boleto/bancos/ConferenciaRetorno.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
@@ -124,13 +125,8 @@ QString TDOZuBancoOriginal::GetLocalPagamento() { return QStringLiteral("Pagavel
 // Módulo 10, weights 2 and 1 from the right.
 QString TDOZuBancoOriginal::CalcularDigitoVerificador(const TDOZuTitulo &ATitulo)
 {
-    fpModulo.SetFormulaDigito(frModulo10);
-    fpModulo.SetMultiplicadorInicial(2);
-    fpModulo.SetMultiplicadorFinal(1);
-    fpModulo.SetMultiplicadorAtual(2);
-    fpModulo.SetDocumento(Boleto().Cedente().Agencia() + ATitulo.Carteira() + PadLeft(ATitulo.NossoNumero(), 10, u'0'));
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal());
+    return ComumCnab400::DigitoModulo10(fpModulo, Boleto().Cedente().Agencia() + ATitulo.Carteira() +
+                                                      PadLeft(ATitulo.NossoNumero(), 10, u'0'));
 }
 
 QString TDOZuBancoOriginal::MontarCodigoBarras(const TDOZuTitulo &ATitulo)
@@ -433,6 +429,5 @@ const TRetornoCnabBoleto &TDOZuBancoOriginal::RetornoCnab400() const { return kR
 
 void TDOZuBancoOriginal::ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &)
 {
-    if (LerInteiroCnab(TrechoCnab(AHeader, 77, 79), -1) != fpNumero)
-        throw Exception(Boleto().NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+    ConferenciaRetorno::ConferirNumeroBanco(AHeader, 77, fpNumero, Boleto().NomeArqRetorno(), fpNome);
 }

@@ -542,6 +542,5 @@ const TRetornoCnabBoleto &TDOZuBancoPefisa::RetornoCnab400() const { return kRet
 
 void TDOZuBancoPefisa::ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &)
 {
-    if (LerInteiroCnab(TrechoCnab(AHeader, 77, 79), -1) != fpNumero)
-        throw Exception(Boleto().NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+    ConferenciaRetorno::ConferirNumeroBanco(AHeader, 77, fpNumero, Boleto().NomeArqRetorno(), fpNome);
 }

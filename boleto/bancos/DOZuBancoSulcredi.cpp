@@ -13,6 +13,7 @@
 #include "boleto/TDOZuBoleto.h"
 #include "boleto/TDOZuTitulo.h"
 #include "boleto/bancos/ComumCnab400.h"
+#include "boleto/bancos/ConferenciaRetorno.h"
 #include "boleto/cnab/AuxiliaresCnab.h"
 
 using namespace Cnab;
@@ -122,14 +123,8 @@ TDOZuBancoSulcredi::TDOZuBancoSulcredi(TDOZuBanco *AOwner) : TDOZuBancoClass(AOw
 // Módulo 10, weights 2 and 1 from the right, over the agreement, "9" and the number.
 QString TDOZuBancoSulcredi::CalcularDigitoVerificador(const TDOZuTitulo &ATitulo)
 {
-    fpModulo.SetFormulaDigito(frModulo10);
-    fpModulo.SetMultiplicadorInicial(2);
-    fpModulo.SetMultiplicadorFinal(1);
-    fpModulo.SetMultiplicadorAtual(2);
-    fpModulo.SetDocumento(PadLeft(Boleto().Cedente().Convenio().trimmed(), 7, u'0') + u'9' +
-                          PadLeft(ATitulo.NossoNumero(), 11, u'0'));
-    fpModulo.Calcular();
-    return QString::number(fpModulo.DigitoFinal());
+    return ComumCnab400::DigitoModulo10(fpModulo, PadLeft(Boleto().Cedente().Convenio().trimmed(), 7, u'0') + u'9' +
+                                                      PadLeft(ATitulo.NossoNumero(), 11, u'0'));
 }
 
 QString TDOZuBancoSulcredi::MontarCampoNossoNumero(const TDOZuTitulo &ATitulo)
@@ -532,6 +527,5 @@ const TRetornoCnabBoleto &TDOZuBancoSulcredi::RetornoCnab240() const { return kR
 
 void TDOZuBancoSulcredi::ConferirBancoRetorno(const QString &AHeader, const TRetornoCnabBoleto &)
 {
-    if (LerInteiroCnab(TrechoCnab(AHeader, 1, 3), -1) != fpNumero)
-        throw Exception(Boleto().NomeArqRetorno() + QStringLiteral("não é um arquivo de retorno do ") + fpNome);
+    ConferenciaRetorno::ConferirNumeroBanco(AHeader, 1, fpNumero, Boleto().NomeArqRetorno(), fpNome);
 }
