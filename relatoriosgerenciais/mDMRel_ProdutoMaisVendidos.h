@@ -16,6 +16,10 @@ enum TCustoTipo { TCtTp_UltimaCompra, TCtTp_CustoMedo, TCtTp_UltimaCompraRetroat
 // Items are signed: a sale counts positive, a sale return negative.
 class TDMRel_ProdutoMaisVendidos : public TDMRel_Padrao {
 public:
+    // A report's own label names, and a table of ordering sentences (the module's own).
+    struct TLayout;
+    struct TSentenca;
+
     explicit TDMRel_ProdutoMaisVendidos(TComponent *AOwner = nullptr, TAbsDataBase *pBase = nullptr);
 
     // The margin over cost of a sale value over its cost: v × 100 / c − 100, and
@@ -26,6 +30,8 @@ public:
     qint32 ClienteID = 0;
     qint32 FornecedorID = 0;
     qint32 VendedorID = 0;
+    // Which seller VendedorID is, where a report takes it: 0 the order's, 1 the external one.
+    qint32 TipoVendedor = 0;
     qint32 DepartamentoID = 0;
     qint32 GrupoID = 0;
     qint32 SubGrupoID = 0;
@@ -67,9 +73,27 @@ public:
     void GerarMaisVendidosNota();
     QString GerarArquivoMaisVendidosNota(const QString &pPasta, TExportarRel pFormato);
 
+    // Sales only at the registered cost, the period on the exit date: products under their
+    // supplier with its subtotals, and one row per supplier.
+    void GerarMaisVendidosFornecedor();
+    QString GerarArquivoMaisVendidosFornecedor(const QString &pPasta, TExportarRel pFormato);
+    void GerarMaisVendidosFornecedorSintetico();
+    QString GerarArquivoMaisVendidosFornecedorSintetico(const QString &pPasta, TExportarRel pFormato);
+
+    // Sales only at the registered cost: products under their subgroup and group with
+    // subtotals ("SEM GRUPO" / "SEM SUBGRUPO" without), and one row per subgroup.
+    void GerarMaisVendidosGrupoSubGrupo();
+    QString GerarArquivoMaisVendidosGrupoSubGrupo(const QString &pPasta, TExportarRel pFormato);
+    void GerarMaisVendidosGrupoSubGrupoSintetico();
+    QString GerarArquivoMaisVendidosGrupoSubGrupoSintetico(const QString &pPasta, TExportarRel pFormato);
+
     // The builders: the statement left in the query (parameters bound) and the labels set.
     QString MontaSQLMaisVendidos();
     QString MontaSQLMaisVendidosNota();
+    QString MontaSQLMaisVendidosFornecedor();
+    QString MontaSQLMaisVendidosFornecedorSintetico();
+    QString MontaSQLMaisVendidosGrupoSubGrupo();
+    QString MontaSQLMaisVendidosGrupoSubGrupoSintetico();
 
     // The filter memo's lines (brand, colour, size) after a builder ran.
     QStringList Filtros() const { return FFiltros; }
@@ -79,17 +103,27 @@ public:
 private:
     QString Custo(const QString &pUltimaCompra) const;
     bool TemPeriodo() const;
-    void MontaFiltros();
+    // The report's transaction, filter memo, company label and period line.
+    void Iniciar(const TLayout &pLayout);
+    void MontaFiltros(const QString &pLayout, const QString &pMemo);
     void FiltraTipoProduto(QString &pFiltro) const;
-    void FiltrosProduto(QString &pFiltro) const;
+    // The product's classification conditions, outside the items' sums.
+    void FiltrosClassificacao(QString &pFiltro) const;
+    // The statement over the items summed per product and company (alias A).
+    QString Juntar(const QString &pItens, const QString &pEmpresa, const QString &pFiltroItens,
+                   const QString &pFiltroProdutos, const QString &pHaving, const QString &pColunas) const;
     QString Having(const QString &pMargem) const;
     // The select head with the row limit.
     QString Inicio() const;
-    // The ordering by Ordem over the columns of quantity, value, code, description,
-    // reference, margin and barcode; the sentence goes before the period line.
-    QString Ordenar(const int (&pColunas)[7]);
-    void Rotulos();
-    void Preparar(const QString &pSQL);
+    // The ORDER BY of Ordem among pOrdens; its sentence (of a table of them) goes before the period line.
+    QString Ordenar(const QStringList &pOrdens, const TSentenca *pSentencas);
+    // The products' ordering over the columns of quantity, value, code, description,
+    // reference, margin and barcode.
+    QString OrdenarProdutos(const int (&pColunas)[7]);
+    QString MontaSQLPorFornecedor(bool pSintetico);
+    QString MontaSQLPorGrupo(bool pSintetico);
+    // The statement into the query with its parameters, and the layout's labels.
+    void Preparar(const QString &pSQL, const TLayout &pLayout);
 
     QStringList FFiltros;
     QString FPeriodo;
