@@ -1,5 +1,7 @@
 #include "boleto/bancos/ComumCnab400.h"
 
+#include "TDOZuCalcDigito.h"
+
 #include <algorithm>
 
 #include "Exception.h"
@@ -154,7 +156,7 @@ QString CodigoEspecie(std::span<const TCodigoTexto<const char *>> AEspecies, con
     return AEspecie;
 }
 
-QList<QStringList> GruposNFe400(const TDOZuTitulo &ATitulo)
+QList<QStringList> GruposNFe400(const TDOZuTitulo &ATitulo, bool ACompletar)
 {
     QList<QStringList> lGrupos;
     const TDOZuListadeNFes &lNotas = ATitulo.ListaDadosNFe();
@@ -170,6 +172,8 @@ QList<QStringList> GruposNFe400(const TDOZuTitulo &ATitulo)
             lGrupo << PadRight(n.NumNFe(), 15, u' ') + lValor.rightJustified(13, u'0') +
                       DataOuZeros(n.EmissaoNFe(), "ddmmyyyy") + lChave.rightJustified(44, u'0');
         }
+        while (ACompletar && lGrupo.size() < 3)
+            lGrupo << QString(15, u' ') + QString(65, u'0');
         lGrupos << lGrupo;
     }
     return lGrupos;
@@ -273,6 +277,17 @@ void LerMotivos(TDOZuBancoClass &ABanco, const QString &ALinha, int ACodigo, TDO
             lDescricoes.Add(QStringLiteral("Sem Motivo"));
         }
     }
+}
+
+QString DigitoModulo10(TDOZuCalcDigito &AModulo, const QString &ADocumento)
+{
+    AModulo.SetFormulaDigito(frModulo10);
+    AModulo.SetMultiplicadorInicial(2);
+    AModulo.SetMultiplicadorFinal(1);
+    AModulo.SetMultiplicadorAtual(2);
+    AModulo.SetDocumento(ADocumento);
+    AModulo.Calcular();
+    return QString::number(AModulo.DigitoFinal());
 }
 
 }  // namespace ComumCnab400

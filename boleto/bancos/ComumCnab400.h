@@ -12,6 +12,7 @@
 class TDOZuBancoClass;
 class TDOZuTitulo;
 class TStringList;
+class TDOZuCalcDigito;
 
 // What the Bradesco-style CNAB 400 layouts of HSBC, Banco do Nordeste, Bic, Bradesco SICOOB
 // and the Safras share: the remittance codes, the return occurrence texts, the rejection
@@ -56,7 +57,10 @@ QString DiasAte(TDateTime AVencimento, TDateTime AData);
 // The invoices of a title as the CNAB 400 type-4 records carry them, three to a record: each one
 // 80 characters of number (15), amount in cents (13), issue date (ddmmyyyy) and access key (44).
 // An amount or key that does not fit is refused naming the title and the invoice.
-QList<QStringList> GruposNFe400(const TDOZuTitulo &ATitulo);
+// ACompletar fills each group to three with empty slots (15 blanks and 65 zeros).
+QList<QStringList> GruposNFe400(const TDOZuTitulo &ATitulo, bool ACompletar = false);
+// Módulo 10 with weights 2 and 1 from the right, a product above 9 adding its digits: the digit.
+QString DigitoModulo10(TDOZuCalcDigito &AModulo, const QString &ADocumento);
 
 // The dynamic PIX code of a return's record 4 (location at 29 to 105, transaction at 106 to 140)
 // on ATitulo, the title of the detail before it; a record before any title, or with either part

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "Exception.h"
 #include "TStringList.h"
 #include "boleto/EDOZuBoleto.h"
 
@@ -17,6 +18,16 @@ inline void ConferirTamanhoLinhas(const TStringList &ALinhas, int ATamanho)
                                   .arg(i + 1)
                                   .arg(ALinhas.Strings(i).size())
                                   .arg(ATamanho));
+}
+
+// The header's bank number (3 characters at ADe) against ANumero: the general exception, the
+// file's name immediately followed by "não é um arquivo de retorno do " and the bank's name.
+inline void ConferirNumeroBanco(const QString &AHeader, int ADe, int ANumero, const QString &AArquivo, const QString &ANome)
+{
+    bool lOk = false;
+    const int lNumero = AHeader.mid(ADe - 1, 3).trimmed().toInt(&lOk);
+    if (!lOk || lNumero != ANumero)
+        throw Exception(AArquivo + QStringLiteral("não é um arquivo de retorno do ") + ANome);
 }
 
 }  // namespace ConferenciaRetorno

@@ -288,7 +288,8 @@ constexpr TCampoBoleto kDetalhe400[] = {
     {235, 274, Alfa,    kNomeSacado},
     {275, 314, Alfa,    FONTE("Sacado.Endereco", c.T().Sacado().Logradouro() + c.T().Sacado().Numero())},
     {315, 326, Alfa,    kBairro},
-    {327, 334, Alfa,    FONTE("Sacado.CEP", c.T().Sacado().CEP())},
+    // The CEP as typed ("01310-100") would lose its last digit in eight positions.
+    {327, 334, Num,     FONTE("Sacado.CEP", SoDigitos(c.T().Sacado().CEP()))},
     {335, 349, Alfa,    kCidade},
     {350, 351, Alfa,    kUF},
     {352, 391, Alfa,    FONTE("Mensagem[1]", PrimeiraMensagem(c.T()))},

@@ -288,7 +288,8 @@ constexpr TCampoBoleto kDetalhe400[] = {
     {275, 314, Alfa,    FONTE("Sacado.Endereco", c.T().Sacado().Logradouro() + u' ' + c.T().Sacado().Numero() + u' ' +
                                                     c.T().Sacado().Complemento() + u' ')},
     {315, 326, Alfa,    FONTE("Sacado.Bairro", c.T().Sacado().Bairro())},
-    {327, 334, Alfa,    FONTE("Sacado.CEP", c.T().Sacado().CEP())},
+    // The CEP as typed ("01310-100") would lose its last digit in eight positions.
+    {327, 334, Num,     FONTE("Sacado.CEP", CEP8(c.T().Sacado().CEP()))},
     {335, 349, Alfa,    FONTE("Sacado.Cidade", c.T().Sacado().Cidade())},
     {350, 351, Alfa,    FONTE("Sacado.UF", c.T().Sacado().UF())},
     {352, 393, Alfa,    FONTE("Informacao", Informacao400(c.T()))},

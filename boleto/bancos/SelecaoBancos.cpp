@@ -6,6 +6,7 @@
 #include "boleto/bancos/DOZuBancoAilos.h"
 #include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
 #include "boleto/bancos/DOZuBancoAmazonia.h"
+#include "boleto/bancos/DOZuBancoAsaas.h"
 #include "boleto/bancos/DOZuBancoBRB.h"
 #include "boleto/bancos/DOZuBancoBanese.h"
 #include "boleto/bancos/DOZuBancoBanestes.h"
@@ -18,26 +19,35 @@
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
 #include "boleto/bancos/DOZuBancoCitiBank.h"
+#include "boleto/bancos/DOZuBancoCora.h"
+#include "boleto/bancos/DOZuBancoCredisan.h"
 #include "boleto/bancos/DOZuBancoCredisis.h"
 #include "boleto/bancos/DOZuBancoCresol.h"
 #include "boleto/bancos/DOZuBancoCresolSCRS.h"
 #include "boleto/bancos/DOZuBancoDaycoval.h"
+#include "boleto/bancos/DOZuBancoFibra.h"
 #include "boleto/bancos/DOZuBancoHSBC.h"
+#include "boleto/bancos/DOZuBancoIndustrialBrasil.h"
 #include "boleto/bancos/DOZuBancoInter.h"
 #include "boleto/bancos/DOZuBancoItau.h"
 #include "boleto/bancos/DOZuBancoMercantil.h"
 #include "boleto/bancos/DOZuBancoNordeste.h"
+#include "boleto/bancos/DOZuBancoOriginal.h"
+#include "boleto/bancos/DOZuBancoPefisa.h"
 #include "boleto/bancos/DOZuBancoPenseBank.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
 #include "boleto/bancos/DOZuBancoSicoob.h"
 #include "boleto/bancos/DOZuBancoSicredi.h"
 #include "boleto/bancos/DOZuBancoSofisa.h"
+#include "boleto/bancos/DOZuBancoSulcredi.h"
 #include "boleto/bancos/DOZuBancoSofisaItau.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
 #include "boleto/bancos/DOZuBancoUnicredES.h"
 #include "boleto/bancos/DOZuBancoUnicredRS.h"
 #include "boleto/bancos/DOZuBancoUnicredSC.h"
 #include "boleto/bancos/DOZuBancoUniprime.h"
+#include "boleto/bancos/DOZuBancoVotorantim.h"
+#include "boleto/bancos/DOZuBancoVortx.h"
 #include "boleto/bancos/DOZuBanrisul.h"
 #include "boleto/bancos/DOZuCaixaEconomicaSICOB.h"
 
@@ -101,12 +111,12 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
     {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, Criar<TDOZuBancoPenseBank>},
     {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, nullptr},
-    {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, nullptr},
-    {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, nullptr},
-    {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, nullptr},
-    {cobBancoFibra,              "TDOZuBancoFibra",                 224,  0, "FIBRA", 0, nullptr},
+    {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, Criar<TDOZuBancoOriginal>},
+    {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, Criar<TDOZuBancoVotorantim>},
+    {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, Criar<TDOZuBancoPefisa>},
+    {cobBancoFibra,              "TDOZuBancoFibra",                 224,  0, "FIBRA", 0, Criar<TDOZuBancoFibra>},
     {cobBancoSofisaItau,         "TDOZuBancoSofisaItau",            341,  7, "BANCO SOFISA SA", 637, Criar<TDOZuBancoSofisaItau>},
-    {cobBancoIndustrialBrasil,   "TDOZuBancoIndustrialBrasil",      604,  1, "BCO INDUSTRIAL", 0, nullptr},
+    {cobBancoIndustrialBrasil,   "TDOZuBancoIndustrialBrasil",      604,  1, "BCO INDUSTRIAL", 0, Criar<TDOZuBancoIndustrialBrasil>},
     {cobBancoAthenaBradesco,     "TDOZuBancoAthenaBradesco",        237,  2, "BRADESCO", 0, Criar<TDOZuBancoAthenaBradesco>},
     {cobBancoQITechSCD,          "TDOZuBancoQITechSCD",             329,  2, "QI SCD", 0, Criar<TDOZuBancoQITechSCD>},
     {cobBancoUY3,                "TDOZuBancoUY3",                   457,  2, "UY3", 0, Criar<TDOZuBancoUY3>},
@@ -114,12 +124,12 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, Criar<TDOZuBancoSicoob>},
     {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
     {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, Criar<TDOZuBancoAilos>},
-    {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, nullptr},
-    {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, nullptr},
-    {cobBancoCredisan,           "TDOZuBancoCredisan",               89,  2, "CREDISANCED", 0, nullptr},
+    {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, Criar<TDOZuBancoCora>},
+    {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, Criar<TDOZuBancoSulcredi>},
+    {cobBancoCredisan,           "TDOZuBancoCredisan",               89,  2, "CREDISANCED", 0, Criar<TDOZuBancoCredisan>},
     {cobBancoSofisa,             "TDOZuBancoSofisa",                637,  9, "Banco Sofisa", 0, Criar<TDOZuBancoSofisa>},
-    {cobBancoVortx,              "TDOZuBancoVortx",                 310,  7, "VORTX", 0, nullptr},
-    {cobBancoAsaas,              "TDOZuBancoAsaas",                 461,  8, "ASAAS", 0, nullptr},
+    {cobBancoVortx,              "TDOZuBancoVortx",                 310,  7, "VORTX", 0, Criar<TDOZuBancoVortx>},
+    {cobBancoAsaas,              "TDOZuBancoAsaas",                 461,  8, "ASAAS", 0, Criar<TDOZuBancoAsaas>},
     {cobBancoMultiplicaBradesco, "TDOZuBancoMultiplicaBradesco",    237,  2, "BRADESCO", 0, Criar<TDOZuBancoMultiplicaBradesco>},
     {cobBancoPetraBradesco,      "TDOZuBancoPetraBradesco",         237,  2, "BRADESCO", 0, Criar<TDOZuBancoPetraBradesco>},
     {cobBancoSisprimeAPI,        "TDOZuBancoClass",                   0,  0, "Não definido", 0, CriarBase},

@@ -19,7 +19,9 @@ void TArquivoRemessaCnab::Conferir(qsizetype ATamanhoLinha)
 {
     ++FNumero;
     const bool lHeaderCurto = FTamanho == 400 && FNumero == 1 && ATamanhoLinha == kHeaderCurtoCnab400;
-    if (ATamanhoLinha != FTamanho && !(FTamanho == 400 && ATamanhoLinha == 444) && !lHeaderCurto)
+    // A CNAB 400 detail may carry a second block of the bank's own: 444 or 710 characters.
+    const bool lDetalheLongo = FTamanho == 400 && (ATamanhoLinha == 444 || ATamanhoLinha == 710);
+    if (ATamanhoLinha != FTamanho && !lDetalheLongo && !lHeaderCurto)
         FErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(FNumero).arg(ATamanhoLinha);
 }
 

@@ -287,8 +287,9 @@ TEST(BancoBanese400, RemessaDeDoisTitulos)
                                        QStringLiteral("100126" "000" "0000015075" "047" "0050101" "N" "201225" "P605"));
     EXPECT_EQ(Trecho(d, 161, 179), QStringLiteral("9" "000000000000" "000000"));
     EXPECT_EQ(Trecho(d, 219, 234), QStringLiteral("01" "00012345678909"));
+    // The CEP typed with its hyphen goes as its eight digits, not cut to "01310-10".
     EXPECT_EQ(Trecho(d, 275, 394), QStringLiteral("RUA A10").leftJustified(40) + QStringLiteral("CENTRO").leftJustified(12) +
-                                       QStringLiteral("01310-10SAO PAULO      SP") + QStringLiteral("PAGAR EM DIA").leftJustified(40) +
+                                       QStringLiteral("01310100SAO PAULO      SP") + QStringLiteral("PAGAR EM DIA").leftJustified(40) +
                                        QStringLiteral("000"));
     EXPECT_EQ(Trecho(l[2], 73, 82), QStringLiteral("1" "000000200"));
     EXPECT_EQ(Trecho(l[2], 157, 160), QStringLiteral("0300")) << "Instrucao1 3, Instrucao2 empty";

@@ -190,6 +190,7 @@ TEST(BancoCitiBank400, RegistrosEJurosDiarios)
                                     QStringLiteral("771").rightJustified(25, u'0') + QStringLiteral("02") +
                                     QStringLiteral("771").rightJustified(12, u'0') + QString(5, u' ') + u'0');
     EXPECT_EQ(Trecho(d, 108, 173), QStringLiteral("1" "01" "0000000551" "100126" "0000000010000" "7450000001N" "201225" "0000" "0000000000010"));
+    EXPECT_EQ(Trecho(d, 327, 334), QStringLiteral("01310100")) << "the typed 01310-100 as its eight digits";
     EXPECT_EQ(Trecho(d, 352, 394), QStringLiteral("PRIMEIRA LINHA").leftJustified(42) + u'9');
     EXPECT_EQ(Trecho(l[2], 1, 161), QStringLiteral("2") + QStringLiteral("SEGUNDA ACAO").leftJustified(80) + QStringLiteral("TERCEIRA").leftJustified(80));
     EXPECT_EQ(Trecho(l[2], 360, 394), QString(7, u' ') + QStringLiteral("001" "01234" "1234567" "1" "00000000001" "9"));

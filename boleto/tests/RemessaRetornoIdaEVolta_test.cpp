@@ -28,7 +28,16 @@ struct TIdaEVolta {
     // A character the bank's reader requires in every title record (a digit read strictly).
     int FixoEm = 0;
     const char *Fixo = nullptr;
+    // What the bank asks of the titles beyond the usual ones, applied once they are listed.
+    void (*Preparar)(TDOZuBoleto &) = nullptr;
 };
+
+// Documents in digits only, for the banks whose document field is numeric.
+void DocumentosNumericos(TDOZuBoleto &b)
+{
+    for (int i = 0; i < b.ListadeBoletos().Count(); ++i)
+        b.ListadeBoletos().GetObject(i)->SetNumeroDocumento(QString::number(i + 41).rightJustified(10, u'0'));
+}
 
 const TIdaEVolta kCasos[] = {
     {"banrisul_400", cobBanrisul, c400, "1", nullptr, TNumeroRetorno::Impresso, false,
@@ -59,6 +68,25 @@ const TIdaEVolta kCasos[] = {
      {63, 72, 63}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}, 108, "1"},
     {"citibank_240", cobCitiBank, c240, "100", nullptr, TNumeroRetorno::Guardado, false,
      {38, 48, 46}, {78, 85, 74}, {86, 100, 82}, {63, 72, 59}, 58, "1"},
+    {"original_400", cobBancoOriginal, c400, "109", nullptr, TNumeroRetorno::Guardado, true,
+     {63, 72, 63}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
+    {"pefisa_400", cobBancoPefisa, c400, "09", nullptr, TNumeroRetorno::Guardado, false,
+     {64, 73, 71}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
+    {"sulcredi_240", cobBancoSulcredi, c240, "1", nullptr, TNumeroRetorno::Guardado, false,
+     {46, 56, 42}, {78, 85, 74}, {86, 100, 82}, {63, 77, 59}},
+    {"industrial_400", cobBancoIndustrialBrasil, c400, "110", nullptr, TNumeroRetorno::Guardado, false,
+     {63, 72, 63}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}},
+    {"fibra_400", cobBancoFibra, c400, "110", nullptr, TNumeroRetorno::Guardado, false,
+     {63, 72, 63}, {121, 126, 147}, {127, 139, 153}, {38, 62, 117}},
+    {"votorantim_400", cobBancoVotorantim, c400, "101", nullptr, TNumeroRetorno::Guardado, false,
+     {63, 72, 63}, {88, 93, 147}, {94, 106, 153}, {78, 87, 117}, 0, nullptr, DocumentosNumericos},
+    {"vortx_400", cobBancoVortx, c400, "1", nullptr, TNumeroRetorno::Guardado, false,
+     {71, 81, 71}, {121, 126, 147}, {127, 139, 153}, {111, 120, 117}, 0, nullptr, [](TDOZuBoleto &b) {
+         DocumentosNumericos(b);
+         b.Cedente().SetConta(QStringLiteral("1234567"));
+         for (int i = 0; i < b.ListadeBoletos().Count(); ++i)
+             b.ListadeBoletos().GetObject(i)->SetCodigoMoraJuros(cjValorDia);
+     }},
 };
 
 QString NumeroEsperado(TDOZuBoleto &b, const TDOZuTitulo &t, TNumeroRetorno AComo)
@@ -83,6 +111,8 @@ TEST_P(RemessaRetorno, TitulosVoltamComoForam)
         t.SetVencimento(t.Vencimento() + i * 11);
         t.SetValorDocumento(Currency(1234 + i * 98765) / 100);
     }
+    if (k.Preparar)
+        k.Preparar(*b);
     const int lTamanho = k.Layout == c240 ? 240 : 400;
     // BRB's remittance opens with its short header: only the title records are compared.
     const QStringList lRemessa = FromWindows1252(Bytes(*b)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -97,7 +127,7 @@ TEST_P(RemessaRetorno, TitulosVoltamComoForam)
     }
     for (const QString &lLinha : lRemessa) {
         const bool lTitulo = k.Layout == c240 ? lLinha.mid(13, 1) == u"P"
-                                              : lLinha.size() == 400 && !lLinha.startsWith(u"01REMESSA") &&
+                                              : lLinha.size() >= 400 && !lLinha.startsWith(u"01REMESSA") &&
                                                     lLinha.at(0) != u'9';
         if (!lTitulo)
             continue;

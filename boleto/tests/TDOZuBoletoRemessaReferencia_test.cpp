@@ -80,6 +80,7 @@ struct Caso {
     const char *Conta = nullptr;  // the assignor's, where the bank's width is not eight digits
     const char *Modalidade = nullptr;  // the assignor's, when the bank's differs from "101"
     const char *Codigo = "1234567";
+    bool LoteSoDetalhes = false;  // the lot trailer counts the details only, as the bank asks
 };
 
 const Caso kCasos[] = {
@@ -117,6 +118,11 @@ const Caso kCasos[] = {
     {"246-abc-brasil-cnab240", cobBancoABCBrasil, c240, "ABC123", "110", false, nullptr, "121"},
     {"246-abc-brasil-cnab400", cobBancoABCBrasil, c400, "ABC123", "110", false, nullptr, "121"},
     {"745-citibank-cnab240", cobCitiBank, c240, "778899", "100", false, "001234567890"},
+    {"212-original-cnab400", cobBancoOriginal, c400, "", "109", false},
+    {"174-pefisa-cnab400", cobBancoPefisa, c400, "", "09", false},
+    {"224-fibra-cnab400", cobBancoFibra, c400, "", "110", false},
+    {"604-industrial-cnab400", cobBancoIndustrialBrasil, c400, "", "110", false},
+    {"322-sulcredi-cnab240", cobBancoSulcredi, c240, "1234567", "1", false, nullptr, nullptr, "1234567", true},
 };
 
 class RemessaDeReferencia : public testing::TestWithParam<Caso> {};
@@ -154,7 +160,7 @@ TEST_P(RemessaDeReferencia, ArquivoInteiro)
     ASSERT_EQ(lLinhas.size(), lEsperadas.size());
     for (int i = 0; i < lLinhas.size(); ++i)
         EXPECT_EQ(lLinhas.at(i).toStdString(), lEsperadas.at(i).toStdString()) << "linha " << i + 1;
-    if (c.Layout == c240)
+    if (c.Layout == c240 && !c.LoteSoDetalhes)
         EXPECT_EQ(CnabArquivoTeste::ProblemasEstruturaCnab240(CnabArquivoTeste::LinhasConferidas(lGerado, 240))
                       .join(u'\n')
                       .toStdString(),
