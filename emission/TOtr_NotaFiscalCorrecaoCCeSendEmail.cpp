@@ -20,7 +20,7 @@ const char *const kCarta =
     "CAD.E_MAIL_ALTERNATIVO as LKP_CLIENTE_EMAIL_ALTERNATIVO, TRA.E_MAIL as LKP_TRANS_EMAIL, "
     "EMP.RAZAO_SOCIAL as LKP_EMPRESA, EMP.E_MAIL as LKP_EMPRESA_EMAIL, EMP.CNPJ_CPF as LKP_EMPRESA_CNPJ_CPF, "
     "EMP.INSCRICAO_RG as LKP_EMPRESA_INSCRICAO_RG, EMPEND.FONE as LKP_EMPRESA_FONE, PAR.FK_EMAIL_NFE, "
-    "PAR.NFE_FORMATO_IMPRESSAO_DANFE, NTC.LOTE_ID, NFE.CHAVE_ACESSO, NFE.XML_TIPO "
+    "PAR.NFE_FORMATO_IMPRESSAO_DANFE, NTC.LOTE_ID, NTC.FK_NOTA_FISCAL, NFE.CHAVE_ACESSO, NFE.XML_TIPO "
     "from NOTA_FISCAL NT "
     "inner join NOTA_FISCAL_CORRECAO NTC on (NTC.FK_NOTA_FISCAL = NT.ID) "
     "inner join NOTA_FISCAL_NFE NFE on (NFE.FK_NOTA_FISCAL_CORRECAO = NTC.ID) "
@@ -137,6 +137,7 @@ void TOtr_NotaFiscalCorrecaoCCeSendEmail::AddCCE(qint32 pNotaCorrecaoID, const Q
         r->SetNotaFiscalCorrecaoID(pNotaCorrecaoID);
         T_EMailContas::AddTAnexos(m.Anexos, r->GerarPDF());
         std::unique_ptr<TOtr_NotaFiscalNFEXML> x(TBase::Create<TOtr_NotaFiscalNFEXML>(this));
+        x->NotaFiscalId = q.FieldByName(S("FK_NOTA_FISCAL")).AsInteger();
         x->NotaFiscalCorrecaoID = pNotaCorrecaoID;
         const int lTipo = q.FieldByName(S("XML_TIPO")).IsNull() ? kNFEXmlTipoQualquer
                                                                 : q.FieldByName(S("XML_TIPO")).AsInteger();
