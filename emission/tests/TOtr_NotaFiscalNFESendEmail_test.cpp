@@ -220,9 +220,10 @@ TEST_F(EmailNota, CanceladaLevaAsDuasXml)
                  .arg(Chave(n)));
     auto e = Novo();
     e->AddNFE(n);
-    ASSERT_EQ(e->Mensagens().size(), 1u);
+    const QList<TMensagemVista> lMensagens = e->Mensagens();
+    ASSERT_EQ(lMensagens.size(), 1);
     QStringList lNomes;
-    for (const QString &a : e->Mensagens().front().Anexos)
+    for (const QString &a : lMensagens.front().Anexos)
         lNomes << QFileInfo(a).fileName();
     EXPECT_EQ(lNomes, (QStringList{S("NotaNro_%1.pdf").arg(Numero(n)), Chave(n) + S("-nfe.xml"),
                                    Chave(n) + S("-110111-procEventoNFe.xml")}));
