@@ -2,11 +2,12 @@
 // fake SMTP server (STARTTLS, authenticated), through the Microsoft Graph fake and through
 // the Gmail fake, all on loopback. Then the Google account: 1,000 contacts of one page of the
 // fake People service into the cache of an embedded database (100 in the one-iteration mode),
-// and a 10 MB file (256 KB) to the fake Drive, folder look-up and session included. The
-// figures are the median of the repetitions.
+// and a 10 MB file (256 KB) to the fake Drive, folder look-up and session included; the
+// issued documents' e-mail and WhatsApp notice are in bench_mensagens_nota.cpp. The figures
+// are the median of the repetitions.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -20,6 +21,8 @@
 #include "TestCertificates.h"
 #include "ZelnarBench.h"
 #include "ZelnarCore.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
 #include "mensagens/uTOtr_EmailApiBase.h"
 #include "mensagens/uTOtr_GoogleAPI.h"
 #include "uT_EMail.h"
@@ -170,10 +173,25 @@ ZELNAR_BENCHMARK(BM_Drive10MB)->Unit(benchmark::kMillisecond)->Repetitions(3)->U
 
 }  // namespace
 
+void AguardarEmailsSegundoPlano()
+{
+    T_EMail::AguardarSegundoPlano();
+}
+
+void ConfiarNoCATeste()
+{
+    T_EMail::SetCAArquivo(TTestCertificates::Padrao().CAArquivo());
+}
+
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qgetenv("ZELNAR_CHAVE_CREDENCIAIS").isEmpty())
+        qputenv("ZELNAR_CHAVE_CREDENCIAIS", "chave-das-credenciais-do-benchmark-0123");
+    // The DANFE and the receipt lay out text: fonts need the GUI application (offscreen in the test run).
+    QGuiApplication app(argc, argv);
     InicializarZelnarCore();
+    TSysCfgGlobals::INICIALIZAR();
+    GSysCfg()->Carregado = true;
     ZelnarBench::Inicializar(&argc, argv);
     Ambiente();  // the servers, the files and the database, outside every timing
     AmbienteGoogle();
@@ -188,6 +206,10 @@ int main(int argc, char **argv)
                                    "email_gmail_1mb_of_budget_100ms", 100);
     ZelnarBench::FiguraNoOrcamento("google_contacts_sync_1000", coletor.Tempos.value(QStringLiteral("BM_ContatosGoogle1000")),
                                    "ms", 1, "google_contacts_sync_1000_of_budget_500ms", 500);
+    ZelnarBench::FiguraNoOrcamento("nfe_email_end_to_end", coletor.Tempos.value(QStringLiteral("BM_NFeEmailEndToEnd")), "ms",
+                                   1, "nfe_email_end_to_end_of_budget_400ms", 400);
+    ZelnarBench::FiguraNoOrcamento("nfce_whatsapp_notice", coletor.Tempos.value(QStringLiteral("BM_NFCeWhatsAppNotice")),
+                                   "ms", 1, "nfce_whatsapp_notice_of_budget_200ms", 200);
     ZelnarBench::FiguraNoOrcamento("google_drive_upload_10mb", coletor.Tempos.value(QStringLiteral("BM_Drive10MB")), "ms",
                                    1, "google_drive_upload_10mb_of_budget_400ms", 400);
     return ZelnarBench::Resultado();

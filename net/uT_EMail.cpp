@@ -90,12 +90,15 @@ QStringList Bcc(const TMensagem &m)
     return l;
 }
 
+// An entry may hold several addresses separated by semicolons (a party's alternative field):
+// each goes as its own address, or the server would refuse the whole entry.
 QStringList NaoVazios(const QStringList &pLista)
 {
     QStringList l;
     for (const QString &e : pLista)
-        if (!e.trimmed().isEmpty())
-            l << e;
+        for (const QString &p : e.split(QLatin1Char(';')))
+            if (!p.trimmed().isEmpty())
+                l << p;
     return l;
 }
 

@@ -34,6 +34,7 @@
 #include "notafiscal/TPortaEmissaoNotaFiscal.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "Auxiliares.h"
+#include "emission/AvisosEmissao.h"
 
 void RegistrarFormulariosEmissao()
 {
@@ -64,6 +65,7 @@ void RegistrarFormulariosEmissao()
     TVerificacaoGtin::Verificar() = &VerificarGtinProduto;
     TVerificacaoGtin::Incluir() = &IncluirProdutoDoGtin;
     RegistrarEmissaoDaNota();
+    InstalarAvisosEmissao();
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include "mensagens/forms/TfOtr_GoogleAPILoginCallBack.h"
 #include "mensagens/forms/TfOtr_GoogleContactsLogin.h"
 #include "mensagens/forms/TfOtr_GoogleDriveSend.h"
+#include "mensagens/forms/TfOtr_WhatsappSend.h"
+#include "mensagens/uTOtr_WhatsappSend.h"
 #include "mensagens/uTOtr_GoogleAPI.h"
 #include "consulta/uT_ConsultaContatosGoogle.h"
 #include "links/forms/uT_LinkCalendarLabel.h"
@@ -27,6 +29,7 @@
 void RegistrarFormulariosMessaging()
 {
     TRegistroFormularios::Registrar<TfCad_Email>();
+    RegistrarWhatsApp();
     T_EmailOAuth::Instalar();
     TNavegadorOAuth &n = TOtr_EmailApiBase::Navegador();
     n.Abrir = [](const QString &pUrl) { QDesktopServices::openUrl(QUrl(pUrl)); };
@@ -96,4 +99,21 @@ void RegistrarGoogle()
         return true;
     };
     t.Desconectar = [] { TOtr_GoogleAPI::getInstance()->Deslogar(); };
+}
+
+void RegistrarWhatsApp()
+{
+    // The WhatsApp buttons of the grid export and the report viewer and the tab menu's
+    // "Compartilhar por WhatsApp" open the send form on their file; its link opens in the browser.
+    TOtr_WhatsappSend::AbrirLink() = [](const QString &pLink) { QDesktopServices::openUrl(QUrl(pLink)); };
+    TOtr_ExportarDados::EnviarWhatsApp() = [](const QString &pArquivo) {
+        TOtr_WhatsAppSendClass::SendWhatsappArquivos(QString(), {pArquivo});
+    };
+    TRel_Visualisador::Servicos().EnviarWhatsApp = [](const QString &pArquivoPdf, const QString &pRelatorioNome,
+                                                      const QString &pTexto) {
+        TOtr_WhatsAppSendClass::SendWhatsapp(pArquivoPdf, pRelatorioNome, pTexto);
+    };
+    TOtr_MainControllerGenerica::CompartilharWhatsApp() = [](const QString &pArquivo) {
+        TOtr_WhatsAppSendClass::SendWhatsappArquivos(QString(), {pArquivo});
+    };
 }

@@ -185,7 +185,7 @@ void TOtr_MainControllerGenerica::Inicializar(IMainFormMenus *pMain)
         int Tag;
         bool Visivel;
     };
-    // WhatsApp waits for its unit; e-mail and print show once their folders fill their ports.
+    // E-mail, WhatsApp and print show once their folders fill their ports.
     const TItem kItens[] = {{"Fechar todas", 0, true}, {"Fechar todas à direita", 1, true},
                             {"Fechar todas à esquerda", 2, true}, {"-", -1, true}, {"Duplicar Tela", 7, true},
                             {"-", -1, true}, {"Salvar", 3, true}, {"Compartilhar por E-mail", 4, false},
@@ -196,7 +196,8 @@ void TOtr_MainControllerGenerica::Inicializar(IMainFormMenus *pMain)
         m->SetTag(i.Tag);
         // The separator before "Imprimir" goes with it.
         const bool lImprimir = (i.Tag == 6 || &i == &kItens[std::size(kItens) - 2]) && ImprimirAba();
-        m->SetVisible(i.Visivel || (i.Tag == 4 && CompartilharEmail()) || lImprimir);
+        m->SetVisible(i.Visivel || (i.Tag == 4 && CompartilharEmail()) || (i.Tag == 5 && CompartilharWhatsApp())
+                      || lImprimir);
         if (i.Tag >= 0)
             m->OnClick = [this](QObject *s) { PopupMenuPgCtrlOnClick(s); };
         FPopupMenuPgCtrl->Add(m);
@@ -563,6 +564,12 @@ std::function<void(const QString &)> &TOtr_MainControllerGenerica::CompartilharE
     return f;
 }
 
+std::function<void(const QString &)> &TOtr_MainControllerGenerica::CompartilharWhatsApp()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
 std::function<void(const QString &, const QString &)> &TOtr_MainControllerGenerica::ImprimirAba()
 {
     static std::function<void(const QString &, const QString &)> f;
@@ -602,6 +609,10 @@ void TOtr_MainControllerGenerica::PopupMenuPgCtrlOnClick(QObject *Sender)
     case 4:
         if (CompartilharEmail())
             CompartilharEmail()(CapturarTela(true));
+        break;
+    case 5:
+        if (CompartilharWhatsApp())
+            CompartilharWhatsApp()(CapturarTela(true));
         break;
     case 6:
         if (ImprimirAba()) {

@@ -78,6 +78,8 @@ public:
     // Where the messaging folder takes the current screen's picture ("Compartilhar por
     // E-mail"); the tab menu's entry stays hidden while unset.
     static std::function<void(const QString &pArquivo)> &CompartilharEmail();
+    // The same for "Compartilhar por WhatsApp".
+    static std::function<void(const QString &pArquivo)> &CompartilharWhatsApp();
     // Where the dashboard folder prints the active screen's picture file ("Imprimir");
     // the tab menu's entry stays hidden while unset.
     static std::function<void(const QString &pCaption, const QString &pArquivo)> &ImprimirAba();

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QUuid>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPrintDialog>
@@ -18,6 +19,7 @@
 #include "SysUtils.h"
 #include "TDadosGerais.h"
 #include "TGlifos.h"
+#include "TPZ_Sistema.h"
 #include "TPZ_String.h"
 #include "iFrm_Localizar.h"
 #include "login/uT_PesquisaIni.h"
@@ -243,6 +245,7 @@ void TfRel_Visualizador::Construir(bool pComAviso)
     spbPreviewPrior->OnClick = [this](QObject *) { ppViewer->PriorPage(); };
     spbPreviewNext->OnClick = [this](QObject *) { ppViewer->NextPage(); };
     spbPreviewLast->OnClick = [this](QObject *) { ppViewer->LastPage(); };
+    Ligar(Btn_EnviarViaWhatsapp, &TfRel_Visualizador::Btn_EnviarViaWhatsappClick);
     connect(mskPreviewPercentage, &QLineEdit::returnPressed, this,
             [this] { DispararEvento([this] { mskPreviewPercentageKeyPress(); }); });
     connect(mskPreviewPage, &QLineEdit::returnPressed, this,
@@ -605,6 +608,26 @@ void TfRel_Visualizador::Btn_EnviarGoogleDriveClick()
     }
     Ocupado(false);
     lEnviar(lArquivo);
+}
+
+void TfRel_Visualizador::Btn_EnviarViaWhatsappClick()
+{
+    const auto d = ppViewer->Documento();
+    const auto &lEnviar = TRel_Visualisador::Servicos().EnviarWhatsApp;
+    if (!d || !d->Concluido() || !lEnviar)
+        return;
+    // "Relatorio{GUID}.PDF" in the temporary folder: the send form uploads it and deletes it.
+    const QString lArquivo = TPZ_Sistema::GetTempDir() + QStringLiteral("Relatorio")
+                             + QUuid::createUuid().toString(QUuid::WithBraces) + QStringLiteral(".PDF");
+    Ocupado(true);
+    try {
+        TRelSaida::Gravar(*d, ExpRel_Pdf, lArquivo);
+    } catch (...) {
+        Ocupado(false);
+        throw;
+    }
+    Ocupado(false);
+    lEnviar(lArquivo, FRelatorioName, FDadosWhats ? FDadosWhats() : QString());
 }
 
 // ---- keys --------------------------------------------------------------------------

@@ -98,6 +98,8 @@ public:
     void spbGeraArquivoClick();
     // The report as a PDF named after it, handed to the Drive send form.
     void Btn_EnviarGoogleDriveClick();
+    // The report as a PDF handed to the WhatsApp send form with its name and the caller's text.
+    void Btn_EnviarViaWhatsappClick();
     void ppViewerPageChange();
     void ppViewerStatusChange();
     void ppViewerPrintStateChange(bool pOcupado);
