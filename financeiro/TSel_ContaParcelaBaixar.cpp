@@ -5,6 +5,7 @@
 #include "TAbsTransaction.h"
 #include "TDadosGerais.h"
 #include "TDtSetTemp.h"
+#include "TLeituraSemGravar.h"
 #include "TPZ_DataBase.h"
 #include "TPZ_Date.h"
 #include "TPZ_Numeric.h"
@@ -165,14 +166,8 @@ void TSel_ContaParcelaBaixar::Abrir()
     if (OnSomaChange)
         OnSomaChange(this, 0);
     // The base's reset would clear the filter before the SQL reads it; LoadFromDB resets after.
-    Transaction()->StartTransaction();
-    try {
-        LoadFromDB();
-        Transaction()->Commit();
-    } catch (...) {
-        Transaction()->Rollback();
-        throw;
-    }
+    // Read only: a read-write commit syncs the disk, the slowest step of the selection on a busy server.
+    LerSemGravar(Transaction(), [this] { LoadFromDB(); });
     Ligar();
 }
 

@@ -390,8 +390,6 @@ TfCad_Produto::TfCad_Produto(TComponent *AOwner)
     // The fiscal frame fills its tab; its rows are its own description's.
     Frm_CadastroFiscal = TComponent::Create<TFrm_CadastroFiscal>(this, TabSht_Fiscal);
     static_cast<QBoxLayout *>(TabSht_Fiscal->layout())->insertWidget(0, Frm_CadastroFiscal, 1);
-    Frm_CadastroFiscal->SetFields(FFiscal, FRTC, FCodigoBeneficio);
-    Frm_CadastroFiscal->HabilitaForm(false);
     LigarEventos();
     // A unit not registered yet is made from the field, through the units' own entity.
     Lnk_CadastroUnidade = TLinksBotaoEdit::setAdd(
@@ -407,6 +405,15 @@ TfCad_Produto::TfCad_Produto(TComponent *AOwner)
 TDBGrid *TfCad_Produto::GradeDe(const char *pNome) const
 {
     return Controle<TDBGrid>(S(pNome));
+}
+
+void TfCad_Produto::VincularQuadroFiscal()
+{
+    if (FQuadroFiscalVinculado)
+        return;
+    FQuadroFiscalVinculado = true;
+    Frm_CadastroFiscal->SetFields(FFiscal, FRTC, FCodigoBeneficio);
+    Frm_CadastroFiscal->HabilitaForm(EmEdicao());
 }
 
 void TfCad_Produto::LigarEventos()
@@ -526,7 +533,10 @@ void TfCad_Produto::LigarEventos()
             b->setCurrentIndex(int(IgualA));
     // The "Fiscal" tab loads the search's product as the "Cadastro" tab does.
     QObject::connect(PgCtrl_Cadastro, &QTabWidget::currentChanged, this, [this] {
-        if (PgCtrl_Cadastro->currentWidget() == TabSht_Fiscal && ConsultaTemRegistro() && !EmEdicao())
+        if (PgCtrl_Cadastro->currentWidget() != TabSht_Fiscal)
+            return;
+        VincularQuadroFiscal();
+        if (ConsultaTemRegistro() && !EmEdicao())
             CarregarRegistro(IdDaConsulta());
     });
 }
@@ -574,8 +584,11 @@ void TfCad_Produto::DoShow()
 void TfCad_Produto::HabilitaForm(bool pEdicao)
 {
     TfCad_CadastroPadrao::HabilitaForm(pEdicao);
-    if (Frm_CadastroFiscal)
+    if (Frm_CadastroFiscal) {
+        if (pEdicao)
+            VincularQuadroFiscal();
         Frm_CadastroFiscal->HabilitaForm(pEdicao);
+    }
     // "$" simulates the product on screen in either mode.
     Botao(S("Btn_SimularImpostos"))->setEnabled(true);
     Botao(S("Btn_CopiarProduto"))->setEnabled(!pEdicao);
@@ -624,6 +637,7 @@ void TfCad_Produto::CopiarProduto()
 void TfCad_Produto::CarregarRegistro(qint32 pID)
 {
     TfCad_CadastroPadrao::CarregarRegistro(pID);
+    VincularQuadroFiscal();
     Frm_CadastroFiscal->CarregarRegistroConformeTabCtrl();
 }
 
@@ -632,6 +646,7 @@ void TfCad_Produto::CarregarPadroes()
     FPreco->LoadDefault();
     FFiscal->LoadsDefault();
     FRTC->LoadDefault();
+    VincularQuadroFiscal();
     Frm_CadastroFiscal->CarregarRegistroConformeTabCtrl();
 }
 

@@ -74,5 +74,10 @@ private:
     bool ConferirAntesDeGravar();
     void RecusarNaGrade(const char *pGrade, const char *pCampo, const QString &pMensagem);
     TDBGrid *GradeDe(const char *pNome) const;
+    // The fiscal frame is bound to its entities the first time a product is loaded, made or
+    // edited, or its tab is opened: most openings only search, and binding it is a third of
+    // the opening.
+    void VincularQuadroFiscal();
     bool FGravando = false;
+    bool FQuadroFiscalVinculado = false;
 };

@@ -326,6 +326,31 @@ TEST_P(AbaFiscal, DaEmpresaPadrao)
 INSTANTIATE_TEST_SUITE_P(TfCad_Produto, AbaFiscal, testing::ValuesIn(kAbas),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// The fiscal frame is bound when first needed: its tab chosen from the search shows the
+// frame's group tabs, and a product opened and edited gets the frame's controls enabled.
+TEST_F(AbaFiscal, QuadroVinculadoNaPrimeiraVez)
+{
+    Geral()->CfgDefault()->EmpresaId = 21;
+    TfCad_Produto *t = nullptr;
+    TPZ_Interface::CreateForm(t, wsNormal);
+    std::unique_ptr<TfCad_Produto> lTela(t);
+    QApplication::setActiveWindow(t);
+    QApplication::processEvents();
+    // The tab chosen from the search, as a click on it does: the frame is bound as it shows.
+    t->PgCtrl_Cadastro->setCurrentWidget(t->TabSht_Fiscal);
+    QApplication::processEvents();
+    EXPECT_TRUE(t->Frm_CadastroFiscal->TbCtrl_Fiscal()->isVisible());
+    EXPECT_GT(t->Frm_CadastroFiscal->TbCtrl_Fiscal()->count(), 0);
+    TocarPassos(t, Juntar({kAbrir101, {{.tecla = Qt::Key_F3}}, kFiscal}));
+    EXPECT_EQ(Erros, QStringList());
+    auto *lOrigem = t->Frm_CadastroFiscal->findChild<QWidget *>(QStringLiteral("DBCmbBox_OrigemMercadoria"));
+    ASSERT_NE(lOrigem, nullptr);
+    EXPECT_TRUE(lOrigem->isVisible());
+    EXPECT_TRUE(lOrigem->isEnabled());
+    if (t->EmEdicao())
+        t->Entidade()->Cancelar();
+}
+
 }  // namespace
 
 namespace {
