@@ -19,7 +19,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
 
 #include "Auxiliares.h"
@@ -53,14 +52,18 @@ public:
                 ::close(s);
             }
         }
-        if (FSocket >= 0)
-            FThread = std::thread([this] { Executar(); });
+        // A QThread, not a std::thread: the handler's Qt calls give a plain thread Qt's
+        // per-thread data, which nothing frees when the thread ends.
+        if (FSocket >= 0) {
+            FThread.reset(QThread::create([this] { Executar(); }));
+            FThread->start();
+        }
     }
     ~TOuvinteOAuth()
     {
         FParar = true;
-        if (FThread.joinable())
-            FThread.join();
+        if (FThread)
+            FThread->wait();
         if (FSocket >= 0)
             ::close(FSocket);
     }
@@ -116,7 +119,7 @@ private:
     int FSocket = -1;
     int FPorta = -1;
     std::atomic<bool> FParar{false};
-    std::thread FThread;
+    std::unique_ptr<QThread> FThread;
 };
 
 namespace {

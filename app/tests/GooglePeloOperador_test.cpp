@@ -6,6 +6,13 @@
 #include <QToolButton>
 
 #include "AbrirPeloMenu.h"
+#include <QJsonDocument>
+#include <QJsonObject>
+#include "boleto/TDOZuBoleto.h"
+#include "boletoimpressao/TDOZuBoletoFCFortes.h"
+#include "mensagens/forms/TfOtr_GoogleDriveSend.h"
+#include "relatorio/forms/ifRel_Visualizador.h"
+#include "TDadosGerais.h"
 #include "PeloTeclado.h"
 #include "TextoDialogo.h"
 #include "TAbsQuery.h"
@@ -96,6 +103,92 @@ TEST(GooglePeloOperador, ContaVinculadaNoTemaEContatoNaPesquisaDoEmail)
     EXPECT_EQ(Contar(lOperador.Base, QStringLiteral("select count(*) from SYS_USUARIO_INTEGRACAO where TIPO = 0 "
                                                     "and ACCESS_TOKEN <> 'ga1'")),
               1);
+    for (const char *h : {"GOOGLE_PEOPLE_API", "GOOGLE_DRIVE_API", "GOOGLE_CALENDAR_API", "GOOGLE_DRIVE_WEB"})
+        qunsetenv(QByteArray("ZELNAR_CHAVE_") + h);
+    lProvedores.reset();
+}
+
+// A report shown in the main window goes to Drive from its viewer: the linked operator's Drive
+// form opens on the report's PDF, F10 uploads it into the "Zelnar" folder and the link opens.
+TEST(GooglePeloOperador, RelatorioDoVisualizadorParaODrive)
+{
+    std::unique_ptr<ProvedoresFalsos> lProvedores;
+    TPeloOperador lOperador;
+    QStringList lDialogos, lAbertos;
+    QString lNomeNaForma;
+    const auto Responder = [&](QWidget *w) {
+        if (auto *f = qobject_cast<TfOtr_GoogleDriveSend *>(w)) {
+            lDialogos << QStringLiteral("drive");
+            lNomeNaForma = f->Mm_Arquivo->text();
+            SalvarTela(f, QStringLiteral("operador_drive_visualizador"));
+            Pressionar(f, Qt::Key_F10);
+            Pressionar(f, Qt::Key_Escape);  // the form stays after the upload
+            return;
+        }
+        lDialogos << TextoDialogo(w);
+        Tecla(w, Qt::Key_Return);
+    };
+    const int lSaida = lOperador.Executar({Responder}, QSize(1280, 900), [&](TfMain *lMain) {
+        lProvedores = std::make_unique<ProvedoresFalsos>();
+        TFakeHttpServer &g = lProvedores->Provedor;
+        for (const char *h : {"GOOGLE_PEOPLE_API", "GOOGLE_DRIVE_API", "GOOGLE_CALENDAR_API", "GOOGLE_DRIVE_WEB"})
+            qputenv(QByteArray("ZELNAR_CHAVE_") + h, g.Url().toUtf8());
+        g.Responder(QStringLiteral("/oauth2/v1/userinfo"), 200, R"({"email":"loja@gmail.com","name":"Loja Teste"})");
+        g.Responder(QStringLiteral("/drive/v3/files"), [](const TFakeHttpServer::TRequisicao &r) {
+            TFakeHttpServer::TResposta a;
+            a.Headers = {{QStringLiteral("Content-Type"), QStringLiteral("application/json")}};
+            a.Corpo = r.Metodo == QLatin1String("GET") ? QByteArray(R"({"files":[]})") : QByteArray(R"({"id":"pasta1"})");
+            return a;
+        });
+        TFakeHttpServer::TResposta lSessao;
+        lSessao.Headers = {{QStringLiteral("Location"), g.Url() + QStringLiteral("/sessao/1")}};
+        g.Responder(QStringLiteral("/upload/drive/v3/files"), lSessao);
+        g.Responder(QStringLiteral("/sessao/1"), 200, R"({"id":"arq9"})");
+        TOtr_GoogleAPI::AreaTrabalho().AbrirLink = [&](const QString &u) { lAbertos << u; };
+        TOtr_GoogleAPI *a = TOtr_GoogleAPI::getInstance();
+        a->UsuarioVinculado(DadosGerais->UsuarioAtual()->ID);
+        a->SaveTokens(QStringLiteral("ga1"), QStringLiteral("gr1"));
+        TDOZuBoleto b;
+        b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+        b.Cedente().SetNome(QStringLiteral("Zelnar Comércio Ltda"));
+        b.Cedente().SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+        b.Cedente().SetAgencia(QStringLiteral("1234"));
+        b.Cedente().SetAgenciaDigito(QStringLiteral("5"));
+        b.Cedente().SetConta(QStringLiteral("567890"));
+        b.Cedente().SetContaDigito(QStringLiteral("1"));
+        b.Cedente().SetConvenio(QStringLiteral("1234567"));
+        TDOZuTitulo &t = *b.CriarTituloNaLista();
+        t.SetCarteira(QStringLiteral("17"));
+        t.SetNossoNumero(QStringLiteral("123"));
+        t.SetNumeroDocumento(QStringLiteral("NF-1520/1"));
+        t.SetVencimento(EncodeDate(2027, 3, 15));
+        t.SetDataDocumento(EncodeDate(2027, 2, 10));
+        t.SetValorDocumento(Currency::FromRaw(12345600));
+        t.Sacado().SetNomeSacado(QStringLiteral("José da Silva"));
+        t.Sacado().SetCNPJCPF(QStringLiteral("12345678909"));
+        TDOZuBoletoFCFortes::ImprimirNoPrograma(b, false, 0, false, QString(), QStringLiteral("Boletos 4711"));
+        TfRel_Visualizador *v = nullptr;
+        ASSERT_TRUE(Esperar([&] {
+            for (auto *w : lMain->findChildren<TfRel_Visualizador *>())
+                if (w->FCanClose)
+                    v = w;
+            return v != nullptr;
+        }));
+        ASSERT_FALSE(v->Btn_EnviarGoogleDrive->isHidden());
+        v->Btn_EnviarGoogleDrive->click();
+    });
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_EQ(lOperador.Erros, QString());
+    EXPECT_EQ(lDialogos, QStringList{QStringLiteral("drive")});
+    EXPECT_EQ(lNomeNaForma, QStringLiteral("Boletos 4711.pdf"));
+    QStringList lNomes;
+    for (const auto &r : lProvedores->Pedidos(QStringLiteral("/upload/drive/v3/files")))
+        lNomes << QJsonDocument::fromJson(r.Corpo).object().value(QStringLiteral("name")).toString();
+    EXPECT_EQ(lNomes, QStringList{QStringLiteral("Boletos 4711.pdf")});
+    const auto lPut = lProvedores->Pedidos(QStringLiteral("/sessao/1"));
+    ASSERT_EQ(lPut.size(), 1);
+    EXPECT_TRUE(lPut.first().Corpo.startsWith("%PDF"));
+    EXPECT_EQ(lAbertos.size(), 1);
     for (const char *h : {"GOOGLE_PEOPLE_API", "GOOGLE_DRIVE_API", "GOOGLE_CALENDAR_API", "GOOGLE_DRIVE_WEB"})
         qunsetenv(QByteArray("ZELNAR_CHAVE_") + h);
     lProvedores.reset();
