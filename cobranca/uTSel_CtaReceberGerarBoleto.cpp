@@ -330,6 +330,26 @@ Variant TSel_CtaReceberGerarBoleto::IncrementarContador(TAbsTransaction *pTransa
     }
 }
 
+void TSel_CtaReceberGerarBoleto::ReservarNossoNumerosDaSelecao()
+{
+    // The numbers the run will need, taken in one go: a run of a thousand titles would
+    // otherwise wait for a thousand commits.
+    TDtSetTemp *d = DtSet();
+    const auto r = [d](const char *n) { return d->FieldByName(S(n)); };
+    int lSemNumero = 0;
+    for (d->First(); !d->Eof(); d->Next())
+        if (Vazio(r("NOSSO_NUMERO")))
+            ++lSemNumero;
+    d->First();
+    if (lSemNumero > 1 && !d->IsEmpty()) {
+        const qint32 lCC = r("FK_CONTA_CORRENTE")->AsInteger();
+        const Variant lBancoRow = lBase()->GetLookup(Variant(lCC), S("ID"), S("CONTA_CORRENTE"), S("FK_BANCO"),
+                                                     QString(), Transaction(), false);
+        if (!lBancoRow.IsNull())
+            ReservarNossoNumeros(lCC, QString::number(lBancoRow.AsInteger()).rightJustified(3, u'0'), lSemNumero);
+    }
+}
+
 qint64 TSel_CtaReceberGerarBoleto::GetProximoNossoNumero(qint32 pContaCorrente, const QString &pBanco)
 {
     if (pBanco.trimmed().isEmpty())
@@ -950,20 +970,7 @@ void TSel_CtaReceberGerarBoleto::ExecutarArquivo(bool pImpressaoDoAtualizaFiscal
         FCobBancaria->SetLayoutArquivo(lLayout == 1 ? CobBancLA_CNAB400 : CobBancLA_CNAB240);
         const TDateTime lHoje = DateOf(AgoraServidor());
         const auto r = [d](const char *n) { return d->FieldByName(S(n)); };
-        // The numbers the run will need, taken in one go: a remittance of a thousand titles
-        // would otherwise wait for a thousand commits.
-        int lSemNumero = 0;
-        for (d->First(); !d->Eof(); d->Next())
-            if (Vazio(r("NOSSO_NUMERO")))
-                ++lSemNumero;
-        d->First();
-        if (lSemNumero > 1 && !d->IsEmpty()) {
-            const qint32 lCC = r("FK_CONTA_CORRENTE")->AsInteger();
-            const Variant lBancoRow = lBase()->GetLookup(Variant(lCC), S("ID"), S("CONTA_CORRENTE"), S("FK_BANCO"),
-                                                         QString(), Transaction(), false);
-            if (!lBancoRow.IsNull())
-                ReservarNossoNumeros(lCC, QString::number(lBancoRow.AsInteger()), lSemNumero);
-        }
+        ReservarNossoNumerosDaSelecao();
         for (d->First(); !d->Eof(); d->Next()) {
             const bool lAlteracao = r("ALTERACAO_ID")->AsInteger() != 0;
             if (!FIgnoraVencto && FTipoImpressao != TTpImp_SegundaVia && !lAlteracao &&
@@ -1746,6 +1753,8 @@ void TSel_CtaReceberGerarBoleto::ExecutarWs(bool pImpressaoDoAtualizaFiscal)
         FCobBancaria->SetDataArquivo(AgoraServidor());
         FCobBancaria->SetTipoMovimento(CobBancTm_Remessa);
         const TDateTime lHoje = DateOf(AgoraServidor());
+        if (!pImpressaoDoAtualizaFiscal)
+            ReservarNossoNumerosDaSelecao();
         for (d->First(); !d->Eof(); d->Next()) {
             AtualizarProgresso(S("Gerando boletos..."));
             CarregarCnabWs();
@@ -1908,6 +1917,10 @@ void TSel_CtaReceberGerarBoleto::AtualizarParcelasWs()
             lConfirmar.ExecQuery();
             lConfirmar.TAbsStatement::Close();
             FCad_CnabWs->Incluir();
+            // The key from the generator inside this transaction: the entity's own reading
+            // commits on its own, a commit per row.
+            FCad_CnabWs->Campo(S("ID"))->SetAsInteger(
+                t->AbsDataBase()->GetAutoIncrement(FCad_CnabWs->DefTabela().Generator, t));
             FCad_CnabWs->Campo(S("FK_CONTA_PARCELA"))->SetAsInteger(lParcela);
             FCad_CnabWs->PreencherConfigGeral(lLoader->DtSet());
             FCad_CnabWs->Gravar();
@@ -1978,6 +1991,7 @@ void TSel_CtaReceberGerarBoleto::IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo
     t->StartTransaction();
     try {
         l->Incluir();
+        c("ID")->SetAsInteger(t->AbsDataBase()->GetAutoIncrement(l->DefTabela().Generator, t));
         c("FK_CONTA_PARCELA")->SetAsInteger(pTitulo.SeuNumero().toInt());
         c("TIPO")->SetAsInteger(int(pTipo));
         if (DadosGerais && DadosGerais->UsuarioAtual())

@@ -238,6 +238,8 @@ private:
     // Nosso números taken for a run at once (one statement, one commit): GetProximoNossoNumero
     // hands them out for that bank account until they are used up.
     void ReservarNossoNumeros(qint32 pContaCorrente, const QString &pBanco, int pQuantidade);
+    // One reservation for every selected row still without a nosso número.
+    void ReservarNossoNumerosDaSelecao();
     struct TReserva {
         qint32 ContaCorrente = 0;
         qint64 Proximo = 0, Ultimo = -1;

@@ -13,6 +13,7 @@
 #include "mensagens/forms/TfOtr_GoogleDriveSend.h"
 #include "relatorio/forms/ifRel_Visualizador.h"
 #include "TDadosGerais.h"
+#include "TPortaMensagem.h"
 #include "PeloTeclado.h"
 #include "TextoDialogo.h"
 #include "TAbsQuery.h"
@@ -128,12 +129,33 @@ TEST(GooglePeloOperador, RelatorioDoVisualizadorParaODrive)
         lDialogos << TextoDialogo(w);
         Tecla(w, Qt::Key_Return);
     };
+    QStringList lAvisos;
     const int lSaida = lOperador.Executar({Responder}, QSize(1280, 900), [&](TfMain *lMain) {
+        TPortaMensagem::SetAvisar([&](const QString &t) { lAvisos << t; });
         lProvedores = std::make_unique<ProvedoresFalsos>();
         TFakeHttpServer &g = lProvedores->Provedor;
         for (const char *h : {"GOOGLE_PEOPLE_API", "GOOGLE_DRIVE_API", "GOOGLE_CALENDAR_API", "GOOGLE_DRIVE_WEB"})
             qputenv(QByteArray("ZELNAR_CHAVE_") + h, g.Url().toUtf8());
-        g.Responder(QStringLiteral("/oauth2/v1/userinfo"), 200, R"({"email":"loja@gmail.com","name":"Loja Teste"})");
+        // A renewal keeps every scope; a browser round would be refused, never waited for.
+        g.Responder(QStringLiteral("/token"), 200,
+                    QStringLiteral(R"({"access_token":"ga2","refresh_token":"gr1","scope":"%1"})")
+                        .arg(QLatin1String(
+                            "https://www.googleapis.com/auth/drive.file https://www.googleapis.com/auth/userinfo.profile "
+                            "https://www.googleapis.com/auth/userinfo.email https://www.googleapis.com/auth/contacts "
+                            "https://www.googleapis.com/auth/calendar.events https://www.googleapis.com/auth/gmail.send"))
+                        .toUtf8());
+        lProvedores->Retorno = QStringLiteral("error=access_denied&state={state}");
+        QImage lFoto(32, 32, QImage::Format_RGB32);
+        lFoto.fill(QColor(0x42, 0x85, 0xF4));
+        QByteArray lPng;
+        QBuffer lBuffer(&lPng);
+        lBuffer.open(QIODevice::WriteOnly);
+        lFoto.save(&lBuffer, "PNG");
+        g.Responder(QStringLiteral("/foto.png"), 200, lPng, QStringLiteral("image/png"));
+        g.Responder(QStringLiteral("/oauth2/v1/userinfo"), 200,
+                    QStringLiteral(R"({"email":"loja@gmail.com","name":"Loja Teste","picture":"%1/foto.png"})")
+                        .arg(g.Url())
+                        .toUtf8());
         g.Responder(QStringLiteral("/drive/v3/files"), [](const TFakeHttpServer::TRequisicao &r) {
             TFakeHttpServer::TResposta a;
             a.Headers = {{QStringLiteral("Content-Type"), QStringLiteral("application/json")}};
@@ -180,6 +202,7 @@ TEST(GooglePeloOperador, RelatorioDoVisualizadorParaODrive)
     EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(lOperador.Erros, QString());
     EXPECT_EQ(lDialogos, QStringList{QStringLiteral("drive")});
+    EXPECT_EQ(lAvisos, QStringList());
     EXPECT_EQ(lNomeNaForma, QStringLiteral("Boletos 4711.pdf"));
     QStringList lNomes;
     for (const auto &r : lProvedores->Pedidos(QStringLiteral("/upload/drive/v3/files")))
