@@ -21,6 +21,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 #include "Auxiliares.h"
@@ -86,18 +87,14 @@ public:
                 ::close(s);
             }
         }
-        // A QThread, not a std::thread: the handler's Qt calls give a plain thread Qt's
-        // per-thread data, which nothing frees when the thread ends.
-        if (FSocket >= 0) {
-            FThread.reset(QThread::create([this] { Executar(); }));
-            FThread->start();
-        }
+        if (FSocket >= 0)
+            FThread = std::thread([this] { Executar(); });
     }
     ~TOuvinteOAuth()
     {
         FParar = true;
-        if (FThread)
-            FThread->wait();
+        if (FThread.joinable())
+            FThread.join();
         if (FSocket >= 0)
             ::close(FSocket);
     }
@@ -154,7 +151,7 @@ private:
     int FSocket = -1;
     int FPorta = -1;
     std::atomic<bool> FParar{false};
-    std::unique_ptr<QThread> FThread;
+    std::thread FThread;
 };
 
 namespace {
