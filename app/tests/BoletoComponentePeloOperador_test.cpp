@@ -150,6 +150,8 @@ TEST(BoletoComponentePeloOperador, AbasDaPonteContadasEEmailPeloComponente)
             return lAbas.size() == 3 && lUltima;
         }));
         ASSERT_FALSE(lUltima->Btn_EnviarViaEMail->isHidden());
+        QApplication::processEvents();
+        lMain->grab().save(QDir(QStringLiteral(ZELNAR_BUILD_DIR)).absoluteFilePath(QStringLiteral("operador_boleto_ponte_abas.png")));
         lUltima->Btn_EnviarViaEMail->click();
     });
     qunsetenv("ZELNAR_CHAVE_EMAIL_PADRAO");

@@ -33,6 +33,26 @@
 // tab through the fake Google; then the send form's recipient search lists the account's
 // contact, marked as Google's, the cache refreshed from the fake People service first.
 
+namespace {
+
+// The fake user-info service's profile, with its picture.
+void Perfil(TFakeHttpServer &g)
+{
+    QImage lFoto(32, 32, QImage::Format_RGB32);
+    lFoto.fill(QColor(0x34, 0xA8, 0x53));
+    QByteArray lPng;
+    QBuffer b(&lPng);
+    b.open(QIODevice::WriteOnly);
+    lFoto.save(&b, "PNG");
+    g.Responder(QStringLiteral("/foto.png"), 200, lPng, QStringLiteral("image/png"));
+    g.Responder(QStringLiteral("/oauth2/v1/userinfo"), 200,
+                QStringLiteral(R"({"email":"loja@gmail.com","name":"Loja Teste","picture":"%1/foto.png"})")
+                    .arg(g.Url())
+                    .toUtf8());
+}
+
+}  // namespace
+
 TEST(GooglePeloOperador, ContaVinculadaNoTemaEContatoNaPesquisaDoEmail)
 {
     std::unique_ptr<ProvedoresFalsos> lProvedores;
@@ -64,17 +84,7 @@ TEST(GooglePeloOperador, ContaVinculadaNoTemaEContatoNaPesquisaDoEmail)
         for (const char *h : {"GOOGLE_PEOPLE_API", "GOOGLE_DRIVE_API", "GOOGLE_CALENDAR_API", "GOOGLE_DRIVE_WEB"})
             qputenv(QByteArray("ZELNAR_CHAVE_") + h, g.Url().toUtf8());
         g.Responder(QStringLiteral("/token"), 200, R"({"access_token":"ga1","refresh_token":"gr1"})");
-        QImage lFoto(32, 32, QImage::Format_RGB32);
-        lFoto.fill(QColor(0x34, 0xA8, 0x53));
-        QByteArray lPng;
-        QBuffer b(&lPng);
-        b.open(QIODevice::WriteOnly);
-        lFoto.save(&b, "PNG");
-        g.Responder(QStringLiteral("/foto.png"), 200, lPng, QStringLiteral("image/png"));
-        g.Responder(QStringLiteral("/oauth2/v1/userinfo"), 200,
-                    QStringLiteral(R"({"email":"loja@gmail.com","name":"Loja Teste","picture":"%1/foto.png"})")
-                        .arg(g.Url())
-                        .toUtf8());
+        Perfil(g);
         g.Responder(QStringLiteral("/v1/people/me/connections"), 200,
                     R"({"connections":[{"names":[{"displayName":"CLIENTE GOOGLE"}],"emailAddresses":[{"value":"cliente@gmail.com"}]}]})");
         auto *lTema = lMain->findChild<QToolButton *>(QStringLiteral("JvArwBtn_CorSistema"));
@@ -145,17 +155,7 @@ TEST(GooglePeloOperador, RelatorioDoVisualizadorParaODrive)
                             "https://www.googleapis.com/auth/calendar.events https://www.googleapis.com/auth/gmail.send"))
                         .toUtf8());
         lProvedores->Retorno = QStringLiteral("error=access_denied&state={state}");
-        QImage lFoto(32, 32, QImage::Format_RGB32);
-        lFoto.fill(QColor(0x42, 0x85, 0xF4));
-        QByteArray lPng;
-        QBuffer lBuffer(&lPng);
-        lBuffer.open(QIODevice::WriteOnly);
-        lFoto.save(&lBuffer, "PNG");
-        g.Responder(QStringLiteral("/foto.png"), 200, lPng, QStringLiteral("image/png"));
-        g.Responder(QStringLiteral("/oauth2/v1/userinfo"), 200,
-                    QStringLiteral(R"({"email":"loja@gmail.com","name":"Loja Teste","picture":"%1/foto.png"})")
-                        .arg(g.Url())
-                        .toUtf8());
+        Perfil(g);
         g.Responder(QStringLiteral("/drive/v3/files"), [](const TFakeHttpServer::TRequisicao &r) {
             TFakeHttpServer::TResposta a;
             a.Headers = {{QStringLiteral("Content-Type"), QStringLiteral("application/json")}};

@@ -688,13 +688,19 @@ TEST(FormularioComponente, PagadorDoReciboAceiteDoCarneA5ECanhotoTermico)
     for (int p = 0; p < 2; ++p) {
         EXPECT_TRUE(lDoc->TextoDaPagina(p).contains(QStringLiteral("Avenida Sete de Setembro")))
             << lDoc->TextoDaPagina(p).toStdString();
+        // The cut line: the one vertical line across the whole band.
+        double lCorte = -1;
+        for (const TRelComando &c : lDoc->Pagina(p)->Comandos)
+            if (c.Tipo == TRelComando::Linha && c.Ret.width() == 0 && c.Ret.height() > 70)
+                lCorte = c.Ret.left();
+        ASSERT_GT(lCorte, 0);
         int lGirados = 0;
         for (const TRelComando &c : lDoc->Pagina(p)->Comandos)
             if (c.Tipo == TRelComando::Texto && c.Conteudo == QStringLiteral("Zelnar Sistemas")) {
                 EXPECT_EQ(c.Rotacao, 90);
                 EXPECT_GT(c.Ret.height(), 70);
-                EXPECT_GT(c.Origem.x(), 64 + 2);  // the left margin and the cut line
-                EXPECT_LT(c.Origem.x(), 66 + 2);
+                EXPECT_GT(c.Origem.x(), lCorte);  // between the cut line and the slip
+                EXPECT_LT(c.Origem.x(), lCorte + 2);
                 ++lGirados;
             }
         EXPECT_EQ(lGirados, 1);

@@ -1,4 +1,5 @@
 #include "BaseBoletoWS.h"
+#include <QWidget>
 
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
@@ -178,6 +179,8 @@ TEST_F(BoletoWS, GerarBoletosDaFaturaMostraOProgressoDoRegistro)
             const Tf_Progress *j = Real.Janela();
             *Vistas << j->Mensagem() + (j->Showing() ? S2("") : S2(" (oculta)")) +
                            (j->ProgressBarVisivel() ? S2(" (com barra)") : S2(""));
+            if (auto *w = qobject_cast<QWidget *>(j->Janela()->Objeto()); w && Vistas->size() == 4)
+                w->grab().save(S2(ZELNAR_BUILD_DIR "/tela_progresso_registro_ws.png"));
         }
         ~TEspiao() override { ++*Fechadas; }
     };
