@@ -46,7 +46,8 @@ public:
     {
         return {};
     }
-    QString ImprimirComponente(TDOZuBoleto &, bool, qint32, bool, const QString &, const QString &) override
+    QString ImprimirComponente(TDOZuBoleto &, bool, qint32, bool, const QString &, const QString &,
+                               std::shared_ptr<TDOZuBoleto>) override
     {
         return {};
     }

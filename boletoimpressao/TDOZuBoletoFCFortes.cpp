@@ -15,6 +15,8 @@
 #include "TDOZuValidador.h"
 #include "TField.h"
 #include "TPZ_Sistema.h"
+#include "TPortaMensagem.h"
+#include "DOZuMail.h"
 #include "boleto/EDOZuBoleto.h"
 #include "boleto/TDOZuBoleto.h"
 #include "boletoimpressao/mDMRel_BoletoImpressao.h"
@@ -245,7 +247,8 @@ void TDOZuBoletoFCFortes::Executar(QIODevice *AStream)
 }
 
 QString TDOZuBoletoFCFortes::ImprimirNoPrograma(TDOZuBoleto &ABoleto, bool AGerarPDF, qint32 AContaParcelaID,
-                                               bool AModal, const QString &AImpressora, const QString &ATitulo)
+                                               bool AModal, const QString &AImpressora, const QString &ATitulo,
+                                               std::shared_ptr<TDOZuBoleto> AManter)
 {
     auto fc = std::make_unique<TDOZuBoletoFCFortes>();
     // The program's print goes to the printer it names, with no dialog or progress window.
@@ -281,7 +284,7 @@ QString TDOZuBoletoFCFortes::ImprimirNoPrograma(TDOZuBoleto &ABoleto, bool AGera
         return QString();
     }
     auto &lVer = TDMRel_BoletoImpressao::Visualizador();
-    if (!lVer.Abrir)
+    if (!lVer.AbrirContado)
         throw TExceptionErroInterno(QStringLiteral("Visualizador de relatórios não instalado."));
     ABoleto.ChecarDadosObrigatorios();
     fc->TDOZuBoletoFCClass::Imprimir();
@@ -289,9 +292,52 @@ QString TDOZuBoletoFCFortes::ImprimirNoPrograma(TDOZuBoleto &ABoleto, bool AGera
     lForm->Relatorio().SetTitulo(lCaption);
     TDOZuBoletoFCFortesFr *lEntregue = lForm.get();
     lEntregue->ManterComponente(std::move(fc));
-    // The viewer takes the form, its print component with it, and frees them when it closes.
-    lVer.Abrir(lEntregue->Relatorio(), lForm.release(), lCaption, QString(), QString(), {}, {});
+    std::function<void()> lEnviarEmail;
+    if (AManter) {
+        lEntregue->ManterBoleto(std::move(AManter));
+        lEnviarEmail = [lEntregue, lCaption] { EnviarEmailPeloOperador(*lEntregue->BoletoMantido(), lCaption); };
+    }
+    // The viewer takes the form, its print component (and boletos) with it, and frees them
+    // when it closes.
+    lVer.AbrirContado(lEntregue->Relatorio(), lForm.release(), lCaption, QStringLiteral("ImpBoleto_"),
+                      std::move(lEnviarEmail));
     return QString();
+}
+
+std::function<std::unique_ptr<TDOZuMail>()> &TDOZuBoletoFCFortes::NovoMail()
+{
+    static std::function<std::unique_ptr<TDOZuMail>()> lFabrica;
+    return lFabrica;
+}
+
+bool TDOZuBoletoFCFortes::EnviarEmailPeloOperador(TDOZuBoleto &ABoleto, const QString &AAssunto)
+{
+    std::unique_ptr<TDOZuMail> lMail = NovoMail() ? NovoMail()() : nullptr;
+    if (!lMail)
+        throw EDOZuBoleto(QStringLiteral("Componente DOZuMail não associado"));
+    QStringList lEnderecos;
+    for (int i = 0; i < ABoleto.ListadeBoletos().Count(); ++i) {
+        const QString e = ABoleto.ListadeBoletos().GetObject(i)->Sacado().Email().trimmed();
+        if (!e.isEmpty() && !lEnderecos.contains(e, Qt::CaseInsensitive))
+            lEnderecos << e;
+    }
+    QString lPara = lEnderecos.join(u';');
+    if (!TPortaMensagem::Digitar(QStringLiteral("Enviar boletos por e-mail"), QStringLiteral("Destinatário(s):"), lPara))
+        return false;
+    if (TDOZuBoleto::DestinatariosEmail(lPara).isEmpty())
+        throw TExceptionValidacao(QStringLiteral("Informe o e-mail do destinatário!"));
+    const QStringList lTexto{QStringLiteral("Segue em anexo o boleto para pagamento.")};
+    // The link lasts for this send only: the mail component goes with it.
+    ABoleto.SetMAIL(lMail.get());
+    try {
+        ABoleto.EnviarEmail(lPara, AAssunto, &lTexto, true);
+    } catch (...) {
+        ABoleto.SetMAIL(nullptr);
+        throw;
+    }
+    ABoleto.SetMAIL(nullptr);
+    TPortaMensagem::Avisar(QStringLiteral("E-mail enviado com sucesso!"));
+    return true;
 }
 
 // --- the report form ------------------------------------------------------------------

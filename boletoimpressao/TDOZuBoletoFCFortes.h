@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "TComponent.h"
@@ -9,6 +10,7 @@
 
 class QIODevice;
 class TAbsMemDataSet;
+class TDOZuMail;
 class TDOZuTitulo;
 class TRelatorio;
 class TRelDocumento;
@@ -32,9 +34,18 @@ public:
     // The program's print of a component's titles: the standard layout with the PIX band,
     // 3 mm margins and the full-width bank logos; a PDF "Boleto<id>.pdf" in the temporary
     // folder (its name returned), a printer by name, the modal preview, or a preview inside
-    // the main window that outlives the call.
+    // the main window that outlives the call. That preview is a tab named "ImpBoleto_" and a
+    // number, captioned ATitulo (" - n" when n such tabs already show it); given AManter, the
+    // component lives on with it and its e-mail button mails the boletos through the component.
     static QString ImprimirNoPrograma(TDOZuBoleto &ABoleto, bool AGerarPDF, qint32 AContaParcelaID, bool AModal,
-                                      const QString &AImpressora, const QString &ATitulo);
+                                      const QString &AImpressora, const QString &ATitulo,
+                                      std::shared_ptr<TDOZuBoleto> AManter = {});
+    // The mail component the program's boleto e-mails go through (the messaging services fill
+    // it at start with the user's account); unset, the e-mail has no mail component.
+    static std::function<std::unique_ptr<TDOZuMail>()> &NovoMail();
+    // The boletos of ABoleto by e-mail: the payers' addresses offered for the operator to
+    // confirm or change, then the component's EnviarEmail with the PDF. False when cancelled.
+    static bool EnviarEmailPeloOperador(TDOZuBoleto &ABoleto, const QString &AAssunto);
 
 private:
     void Executar(QIODevice *AStream);
@@ -50,6 +61,8 @@ public:
     ~TDOZuBoletoFCFortesFr() override;
     // A preview that outlives its caller keeps the print component with the form.
     void ManterComponente(std::unique_ptr<TDOZuBoletoFCFortes> AFC) { FProprio = std::move(AFC); }
+    void ManterBoleto(std::shared_ptr<TDOZuBoleto> ABoleto) { FBoleto = std::move(ABoleto); }
+    TDOZuBoleto *BoletoMantido() const { return FBoleto.get(); }
 
     // The report of the component's layout, its records loaded.
     TRelatorio &Relatorio() { return *FRelatorio; }
@@ -70,6 +83,7 @@ private:
     QByteArray Logo(int ANumeroBanco);
     QByteArray LogoEmpresa(const QString &AArquivo);
 
+    std::shared_ptr<TDOZuBoleto> FBoleto;
     std::unique_ptr<TDOZuBoletoFCFortes> FProprio;
     TDOZuBoletoFCFortes &FFC;
     TAbsMemDataSet *FRegistros;

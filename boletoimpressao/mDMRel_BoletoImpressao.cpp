@@ -668,9 +668,11 @@ public:
         return TOtr_BoletoImpressao::GerarArquivo(pPasta, pFormato, l, pSegundaVia, pNF);
     }
     QString ImprimirComponente(TDOZuBoleto &pBoleto, bool pGerarPDF, qint32 pId, bool pModal,
-                               const QString &pImpressora, const QString &pTitulo) override
+                               const QString &pImpressora, const QString &pTitulo,
+                               std::shared_ptr<TDOZuBoleto> pManter) override
     {
-        return TDOZuBoletoFCFortes::ImprimirNoPrograma(pBoleto, pGerarPDF, pId, pModal, pImpressora, pTitulo);
+        return TDOZuBoletoFCFortes::ImprimirNoPrograma(pBoleto, pGerarPDF, pId, pModal, pImpressora, pTitulo,
+                                                       std::move(pManter));
     }
 };
 

@@ -82,6 +82,11 @@ public:
                            std::function<QString()> pDadosWhats)>
             Abrir;
         std::function<void(TRelatorio &pRelatorio, TComponent *pModulo, const QString &pTitulo)> AbrirModal;
+        // A preview tab named pPrefixo and a number, its caption counted among the tabs of that
+        // name; pEnviarEmail, when set, is its e-mail button.
+        std::function<void(TRelatorio &pRelatorio, TComponent *pModulo, const QString &pTitulo, const QString &pPrefixo,
+                           std::function<void()> pEnviarEmail)>
+            AbrirContado;
         // The print dialog before a print: false when the operator cancels; pImpressora comes
         // back with the queue chosen.
         std::function<bool(QString &pImpressora)> EscolherImpressora;

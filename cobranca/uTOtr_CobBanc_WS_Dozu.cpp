@@ -108,7 +108,7 @@ void TOtr_CobBanc_WS_Dozu::Esperar(quint32 AMilissegundos)
     QThread::msleep(AMilissegundos);
 }
 
-TOtr_CobBanc_WS_Dozu::TOtr_CobBanc_WS_Dozu() : FDozuBoleto(std::make_unique<TDOZuBoleto>())
+TOtr_CobBanc_WS_Dozu::TOtr_CobBanc_WS_Dozu() : FDozuBoleto(std::make_shared<TDOZuBoleto>())
 {
     FDozuBoleto->SetRemoveAcentosArqRemessa(true);
     FDozuBoleto->FabricaBoletoWS = TBoletoWS::Fabrica([](quint32 ms) { Esperar(ms); });
@@ -400,8 +400,10 @@ QString TOtr_CobBanc_WS_Dozu::Imprimir(TOtr_CobBanc_Controle &ACobranca, bool pG
 {
     if (!Preparar(ACobranca, QStringLiteral("Não há títulos para gerar remessa"), Operacao(), true))
         return QString();
+    // The component goes on with a preview that outlives this bridge: its e-mail button sends
+    // through it.
     return TOtr_CobBanc_ImpressoraBoleto::Registrada()->ImprimirComponente(*FDozuBoleto, pGerarPDF, pContaParcelaID,
-                                                                          pModal, pImpressora, pTitulo);
+                                                                          pModal, pImpressora, pTitulo, FDozuBoleto);
 }
 
 QString TOtr_CobBanc_WS_Dozu::GetNossoNumeroFormatado(const TOtr_CobBanc_TiTulo &ATitulo)

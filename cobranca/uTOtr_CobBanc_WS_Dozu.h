@@ -102,7 +102,7 @@ protected:
     QString FNomeBanco;
     qint32 FReg = 0;
     TOtr_CobBanc_Controle *FControle = nullptr;
-    std::unique_ptr<TDOZuBoleto> FDozuBoleto;
+    std::shared_ptr<TDOZuBoleto> FDozuBoleto;
     TDOZuTitulo *FTitulo = nullptr;
     TDOZuCodigoJuros FCodigoMoraJuros = cjValorDia;
 };

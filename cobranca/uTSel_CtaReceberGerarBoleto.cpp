@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <exception>
+#include <vector>
 
 #include "Auxiliares.h"
 #include "SysUtils.h"
@@ -325,6 +327,26 @@ Variant TSel_CtaReceberGerarBoleto::IncrementarContador(TAbsTransaction *pTransa
             pTransacao->Rollback();
             throw;
         }
+    }
+}
+
+void TSel_CtaReceberGerarBoleto::ReservarNossoNumerosDaSelecao()
+{
+    // The numbers the run will need, taken in one go: a run of a thousand titles would
+    // otherwise wait for a thousand commits.
+    TDtSetTemp *d = DtSet();
+    const auto r = [d](const char *n) { return d->FieldByName(S(n)); };
+    int lSemNumero = 0;
+    for (d->First(); !d->Eof(); d->Next())
+        if (Vazio(r("NOSSO_NUMERO")))
+            ++lSemNumero;
+    d->First();
+    if (lSemNumero > 1 && !d->IsEmpty()) {
+        const qint32 lCC = r("FK_CONTA_CORRENTE")->AsInteger();
+        const Variant lBancoRow = lBase()->GetLookup(Variant(lCC), S("ID"), S("CONTA_CORRENTE"), S("FK_BANCO"),
+                                                     QString(), Transaction(), false);
+        if (!lBancoRow.IsNull())
+            ReservarNossoNumeros(lCC, QString::number(lBancoRow.AsInteger()).rightJustified(3, u'0'), lSemNumero);
     }
 }
 
@@ -948,20 +970,7 @@ void TSel_CtaReceberGerarBoleto::ExecutarArquivo(bool pImpressaoDoAtualizaFiscal
         FCobBancaria->SetLayoutArquivo(lLayout == 1 ? CobBancLA_CNAB400 : CobBancLA_CNAB240);
         const TDateTime lHoje = DateOf(AgoraServidor());
         const auto r = [d](const char *n) { return d->FieldByName(S(n)); };
-        // The numbers the run will need, taken in one go: a remittance of a thousand titles
-        // would otherwise wait for a thousand commits.
-        int lSemNumero = 0;
-        for (d->First(); !d->Eof(); d->Next())
-            if (Vazio(r("NOSSO_NUMERO")))
-                ++lSemNumero;
-        d->First();
-        if (lSemNumero > 1 && !d->IsEmpty()) {
-            const qint32 lCC = r("FK_CONTA_CORRENTE")->AsInteger();
-            const Variant lBancoRow = lBase()->GetLookup(Variant(lCC), S("ID"), S("CONTA_CORRENTE"), S("FK_BANCO"),
-                                                         QString(), Transaction(), false);
-            if (!lBancoRow.IsNull())
-                ReservarNossoNumeros(lCC, QString::number(lBancoRow.AsInteger()), lSemNumero);
-        }
+        ReservarNossoNumerosDaSelecao();
         for (d->First(); !d->Eof(); d->Next()) {
             const bool lAlteracao = r("ALTERACAO_ID")->AsInteger() != 0;
             if (!FIgnoraVencto && FTipoImpressao != TTpImp_SegundaVia && !lAlteracao &&
@@ -1687,9 +1696,19 @@ QString TSel_CtaReceberGerarBoleto::SalvarArquivoBoleto(qint32 pContaId, TMov_Co
 
 // --- The web-service road ---
 
+std::function<std::unique_ptr<IJanelaProgressoWs>()> &TSel_CtaReceberGerarBoleto::JanelaProgresso()
+{
+    static std::function<std::unique_ptr<IJanelaProgressoWs>()> lFabrica;
+    return lFabrica;
+}
+
 void TSel_CtaReceberGerarBoleto::AtualizarProgresso(const QString &pMensagem)
 {
-    if (FExibirProgress && OnProgresso)
+    if (!FExibirProgress)
+        return;
+    if (FJanelaProgresso)
+        FJanelaProgresso->Mensagem(pMensagem);
+    if (OnProgresso)
         OnProgresso(pMensagem);
 }
 
@@ -1715,7 +1734,10 @@ void TSel_CtaReceberGerarBoleto::ExecutarWs(bool pImpressaoDoAtualizaFiscal)
         FLoteNro = 0;
         FCnabWs = 0;
         FParcelas.clear();
+        FJanelaProgresso.reset();
     });
+    if (FExibirProgress && JanelaProgresso())
+        FJanelaProgresso = JanelaProgresso()();
     d->DisableControls();
     Filtrar(BsSelFltr_Selecionados);
     FLoteID = 0;
@@ -1731,6 +1753,8 @@ void TSel_CtaReceberGerarBoleto::ExecutarWs(bool pImpressaoDoAtualizaFiscal)
         FCobBancaria->SetDataArquivo(AgoraServidor());
         FCobBancaria->SetTipoMovimento(CobBancTm_Remessa);
         const TDateTime lHoje = DateOf(AgoraServidor());
+        if (!pImpressaoDoAtualizaFiscal)
+            ReservarNossoNumerosDaSelecao();
         for (d->First(); !d->Eof(); d->Next()) {
             AtualizarProgresso(S("Gerando boletos..."));
             CarregarCnabWs();
@@ -1859,6 +1883,8 @@ void TSel_CtaReceberGerarBoleto::EnviarImprimirWs()
     // Nothing registered: nothing to print (an unconfirmed boleto would not be payable).
     if (!lAlgum)
         return;
+    // The bank's part is over: the preview must not open under the progress window.
+    FJanelaProgresso.reset();
     FCobBancaria->Imprimir(false, FGeraPDF, FMultImp ? 0 : DtSet()->FieldByName(S("ID"))->AsInteger(), FModal,
                            FImpressora, FTituloCustomizado);
 }
@@ -1868,49 +1894,84 @@ void TSel_CtaReceberGerarBoleto::AtualizarParcelasWs()
     std::unique_ptr<TCns_ContaCorrenteConfigLoader> lLoader(TBase::Create<TCns_ContaCorrenteConfigLoader>(nullptr));
     lLoader->PopularDtSet(TLcCfg_ContaCorrente, FConfigID);
     TAbsTransaction *t = Transaction();
-    // Prepared once for the run, as is the log entity: a hundred answers are a hundred
-    // commits, and each needs no statement of its own made again.
+    // Prepared once for the run, as is the log entity.
     TAbsSQL lConfirmar(t);
     lConfirmar.SetBindMode(TAbsStatement::TBindMode::PorPosicao);
     lConfirmar.SQL().SetText(S("update CONTA_PARCELA set CNAB_STATUS = 2, NOSSO_NUMERO = ?, CODIGO_SOLICITACAO = ?,"
                                " BOLETO_LINHA_DIGITAVEL = ?, BOLETO_CODIGO_BARRAS = ?, BOLETO_QRCODE_PIX = ?,"
                                " BOLETO_NOSSONUM_COMPLETO = ?, CHK_CNAB_CONFIRMADO = 'S' where ID = ?"));
     std::unique_ptr<TCad_CNABWsLog> lLog(TBase::Create<TCad_CNABWsLog>(t));
-    for (int i = 0; i < FCobBancaria->Titulos().Count(); ++i) {
-        const TOtr_CobBanc_TiTulo &lT = FCobBancaria->Titulos().GetItem(i);
-        if (!lT.WsEnviado())
-            continue;
-        // One commit per answer, the log row with it: a later failure must not undo what the
-        // bank holds.
-        t->StartTransaction();
-        try {
-            if (lT.WsConfirmado()) {
-                const qint32 lParcela = lT.SeuNumero().toInt();
-                const Variant lValores[] = {Variant(lT.NossoNumero()),      Variant(lT.WsCodigoSolicitacao()),
-                                            Variant(lT.WsLinhaDigitavel()), Variant(lT.WsCodBarras()),
-                                            Variant(lT.QrCodePix()),        Variant(lT.WsNossoNumeroCompleto()),
-                                            Variant(lParcela)};
-                for (int p = 0; p < lConfirmar.ParamCount(); ++p)
-                    lConfirmar.Params(p).SetValue(lValores[p]);
-                lConfirmar.ExecQuery();
-                lConfirmar.TAbsStatement::Close();
-                FCad_CnabWs->Incluir();
-                FCad_CnabWs->Campo(S("FK_CONTA_PARCELA"))->SetAsInteger(lParcela);
-                FCad_CnabWs->PreencherConfigGeral(lLoader->DtSet());
-                FCad_CnabWs->Gravar();
-                FCad_CnabWs->SendToDB();
-            }
-            IncluirLogWs(lT, CobBancWsTp_Emissao, *lLog);
-            t->Commit();
-        } catch (...) {
-            if (t->InTransaction())
-                t->Rollback();
-            throw;
+    std::vector<const TOtr_CobBanc_TiTulo *> lEnviados;
+    for (int i = 0; i < FCobBancaria->Titulos().Count(); ++i)
+        if (FCobBancaria->Titulos().GetItem(i).WsEnviado())
+            lEnviados.push_back(&FCobBancaria->Titulos().GetItem(i));
+    const auto lGuardar = [&](const TOtr_CobBanc_TiTulo &lT) {
+        if (lT.WsConfirmado()) {
+            const qint32 lParcela = lT.SeuNumero().toInt();
+            const Variant lValores[] = {Variant(lT.NossoNumero()),      Variant(lT.WsCodigoSolicitacao()),
+                                        Variant(lT.WsLinhaDigitavel()), Variant(lT.WsCodBarras()),
+                                        Variant(lT.QrCodePix()),        Variant(lT.WsNossoNumeroCompleto()),
+                                        Variant(lParcela)};
+            for (int p = 0; p < lConfirmar.ParamCount(); ++p)
+                lConfirmar.Params(p).SetValue(lValores[p]);
+            lConfirmar.ExecQuery();
+            lConfirmar.TAbsStatement::Close();
+            FCad_CnabWs->Incluir();
+            // The key from the generator inside this transaction: the entity's own reading
+            // commits on its own, a commit per row.
+            FCad_CnabWs->Campo(S("ID"))->SetAsInteger(
+                t->AbsDataBase()->GetAutoIncrement(FCad_CnabWs->DefTabela().Generator, t));
+            FCad_CnabWs->Campo(S("FK_CONTA_PARCELA"))->SetAsInteger(lParcela);
+            FCad_CnabWs->PreencherConfigGeral(lLoader->DtSet());
+            FCad_CnabWs->Gravar();
+            FCad_CnabWs->SendToDB();
         }
-        if (!lT.WsConfirmado())
-            FErros << S("Erro ao enviar o boleto de nosso numero:") + lT.NossoNumero() + S(" | Erro:") +
-                          lT.DescricaoMotivoRejeicaoComando();
+        IncluirLogWs(lT, CobBancWsTp_Emissao, *lLog);
+    };
+    // The answers in hand go in one transaction: a commit per answer cost more than the rows.
+    bool lLoteGuardado = false;
+    t->StartTransaction();
+    try {
+        for (const TOtr_CobBanc_TiTulo *lT : lEnviados)
+            lGuardar(*lT);
+        t->Commit();
+        lLoteGuardado = true;
+    } catch (...) {
+        if (t->InTransaction())
+            t->Rollback();
     }
+    // One answer was refused by the database (a row held by another workstation, say): each
+    // answer then goes on its own, so the others are still kept, since the bank holds them all.
+    QString lFalha;
+    std::exception_ptr lOutra;
+    if (!lLoteGuardado) {
+        for (const TOtr_CobBanc_TiTulo *lT : lEnviados) {
+            t->StartTransaction();
+            try {
+                lGuardar(*lT);
+                t->Commit();
+            } catch (const Exception &e) {
+                if (t->InTransaction())
+                    t->Rollback();
+                if (lFalha.isEmpty() && !lOutra)
+                    lFalha = e.Message();
+            } catch (...) {
+                if (t->InTransaction())
+                    t->Rollback();
+                if (lFalha.isEmpty() && !lOutra)
+                    lOutra = std::current_exception();
+            }
+        }
+    }
+    for (const TOtr_CobBanc_TiTulo *lT : lEnviados)
+        if (!lT->WsConfirmado())
+            FErros << S("Erro ao enviar o boleto de nosso numero:") + lT->NossoNumero() + S(" | Erro:") +
+                          lT->DescricaoMotivoRejeicaoComando();
+    if (lOutra)
+        std::rethrow_exception(lOutra);
+    // Raised after the run's commit, as the run's validation error.
+    if (!lFalha.isEmpty())
+        throw TExceptionValidacao(lFalha);
 }
 
 void TSel_CtaReceberGerarBoleto::IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo, TCobBancWS_Tipo pTipo,
@@ -1930,6 +1991,7 @@ void TSel_CtaReceberGerarBoleto::IncluirLogWs(const TOtr_CobBanc_TiTulo &pTitulo
     t->StartTransaction();
     try {
         l->Incluir();
+        c("ID")->SetAsInteger(t->AbsDataBase()->GetAutoIncrement(l->DefTabela().Generator, t));
         c("FK_CONTA_PARCELA")->SetAsInteger(pTitulo.SeuNumero().toInt());
         c("TIPO")->SetAsInteger(int(pTipo));
         if (DadosGerais && DadosGerais->UsuarioAtual())

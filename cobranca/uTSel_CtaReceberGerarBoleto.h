@@ -37,6 +37,14 @@ enum TTipoEmissao : quint8 { TTpEm_Boleto, TTpEm_Mensalidade, TTpEm_Nenhum = 255
 // statements of their own, committed at once, under the account row's lock.
 class TCad_CNABWsLog;
 
+// The web-service road's progress window: messages only, no bar. The screen layer makes it;
+// freed, it closes.
+class IJanelaProgressoWs {
+public:
+    virtual ~IJanelaProgressoWs() = default;
+    virtual void Mensagem(const QString &pMensagem) = 0;
+};
+
 class TSel_CtaReceberGerarBoleto : public TSel_CtaReceberBaixa {
 public:
     explicit TSel_CtaReceberGerarBoleto(TBaseOwner AOwner, TAbsDataBase *pBase = nullptr);
@@ -84,6 +92,9 @@ public:
 
     // The run's progress messages (a screen shows them; unset shows nothing).
     std::function<void(const QString &pMensagem)> OnProgresso;
+    // Makes the progress window of a run with FExibirProgress (the screens fill it at start;
+    // unset, a run shows none).
+    static std::function<std::unique_ptr<IJanelaProgressoWs>()> &JanelaProgresso();
 
     const QStringList &Erros() const { return FErros; }
     TOtr_CobBanc_Controle &CobBancaria() { return *FCobBancaria; }
@@ -227,6 +238,8 @@ private:
     // Nosso números taken for a run at once (one statement, one commit): GetProximoNossoNumero
     // hands them out for that bank account until they are used up.
     void ReservarNossoNumeros(qint32 pContaCorrente, const QString &pBanco, int pQuantidade);
+    // One reservation for every selected row still without a nosso número.
+    void ReservarNossoNumerosDaSelecao();
     struct TReserva {
         qint32 ContaCorrente = 0;
         qint64 Proximo = 0, Ultimo = -1;
@@ -255,4 +268,5 @@ private:
     bool FGerouTitulo = false;
     bool FLoteCriado = false;
     const TOtr_CobBanc_TiTulo *FTituloAtual = nullptr;
+    std::unique_ptr<IJanelaProgressoWs> FJanelaProgresso;
 };

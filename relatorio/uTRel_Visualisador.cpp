@@ -203,6 +203,30 @@ void TRel_Visualisador::SetReportForm(TRelatorio &pReport, TComponent *pDtMdl, T
     SetReportForm(pReport, pDtMdl, FormCaption, pImpressora);
 }
 
+QString TRel_Visualisador::CaptionContada(const QString &pCaption, const QString &pPrefixo,
+                                         const QList<QPair<QString, QString>> &pAbertas)
+{
+    int n = 0;
+    for (const auto &a : pAbertas)
+        if (a.first.contains(pPrefixo) && a.second.contains(pCaption))
+            ++n;
+    return n > 0 ? pCaption + QStringLiteral(" - ") + QString::number(n) : pCaption;
+}
+
+void TRel_Visualisador::SetReportFormContado(TRelatorio &pReport, TComponent *pDtMdl, const QString &pCaption,
+                                             const QString &pPrefixo, std::function<void()> pEnviarEmail)
+{
+    TVisualizacao v;
+    v.Relatorio = &pReport;
+    v.DataModule = pDtMdl;
+    v.Nome = pCaption;
+    v.Caption = CaptionContada(pCaption, pPrefixo,
+                               Janelas().JanelasAbertas ? Janelas().JanelasAbertas() : QList<QPair<QString, QString>>());
+    v.NomeJanela = pPrefixo + QString::number(QRandomGenerator::global()->bounded(10000000));
+    v.EnviarEmail = std::move(pEnviarEmail);
+    Abrir(v);
+}
+
 void TRel_Visualisador::SetReportFormSingle(TRelatorio &pReport, TComponent *pDtMdl, const QString &FormCaption,
                                             const QString &pAviso, TDadosTexto pDadosEmail, TDadosTexto pDadosWhats)
 {

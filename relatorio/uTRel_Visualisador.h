@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,6 +30,10 @@ struct TVisualizacao {
     QString Impressora;                // of the window's print; empty: the system's default
     TDadosTexto DadosEmail;
     TDadosTexto DadosWhats;
+    QString NomeJanela;                // the window's object name; empty keeps the class's
+    // The preview's own e-mail road (a component that mails what it printed); empty: the
+    // report's file goes to the messaging service's send form.
+    std::function<void()> EnviarEmail;
     // Background: the connections and the caller's queries the worker takes.
     bool SegundoPlano = false;
     QHash<QString, TConexao> Conexoes;
@@ -80,6 +85,14 @@ public:
     // pNome + " #n", n the smallest from 1 that no open window carries; past 100 a
     // random mark and 101.
     static QString CaptionNumerada(const QString &pNome, const QStringList &pAbertas);
+    // A preview as a screen of the main window, named pPrefixo + a random number and
+    // captioned pCaption, or pCaption + " - n" when n previews named with pPrefixo already
+    // show that caption (the boleto bridge's tabs). Shown at once on this thread.
+    static void SetReportFormContado(TRelatorio &pReport, TComponent *pDtMdl, const QString &pCaption,
+                                     const QString &pPrefixo, std::function<void()> pEnviarEmail = {});
+    // pAbertas: the object name and caption of every open preview.
+    static QString CaptionContada(const QString &pCaption, const QString &pPrefixo,
+                                  const QList<QPair<QString, QString>> &pAbertas);
     // The printer given, else the workstation's default of PESQUISA.INI (GERAL, IMPRESSORA).
     static QString ImpressoraEscolhida(const QString &pImpressora);
     // The background road takes reports whose data all come from closed queries or data views.
@@ -103,6 +116,8 @@ public:
         std::function<void(const TVisualizacao &)> Abrir;
         std::function<void(const TVisualizacao &)> AbrirModal;
         std::function<QStringList()> CaptionsAbertas;
+        // The object name and caption of every open preview.
+        std::function<QList<QPair<QString, QString>>()> JanelasAbertas;
     };
     static void SetJanelas(TJanelas pJanelas);
     static const TJanelas &Janelas();

@@ -94,6 +94,14 @@ QString RelProblemaDoItem(const TRelItem &pItem, TRelTipoBanda pBanda, bool pEmS
         if (cb->Rotacao() != 0 && cb->MostrarTexto())
             return QStringLiteral("o código de barras \"%1\" girado não mostra texto").arg(NomeDoItem(pItem));
     }
+    if (auto *t = dynamic_cast<const TRelTexto *>(&pItem); t && t->Rotacao() != 0) {
+        if (t->Rotacao() != 90 && t->Rotacao() != 270)
+            return QStringLiteral("rotação %1 inválida no texto \"%2\" (0, 90 ou 270)")
+                .arg(t->Rotacao())
+                .arg(NomeDoItem(pItem));
+        if (t->Esticar() || t->QuebraLinha())
+            return QStringLiteral("o texto \"%1\" girado não estica nem quebra linhas").arg(NomeDoItem(pItem));
+    }
     if (auto *s = dynamic_cast<const TRelSubRelatorio *>(&pItem); s && s->Secao()) {
         const bool lBandaDoCorpo = pBanda == TRelTipoBanda::Titulo || pBanda == TRelTipoBanda::Detalhe ||
                                    pBanda == TRelTipoBanda::Sumario || pBanda == TRelTipoBanda::CabecalhoGrupo ||

@@ -41,6 +41,9 @@ struct TRelComando {
     TRelAlinhamento Alinhamento = TRelAlinhamento::Esquerda;
     bool Recortar = false;    // the text overflows its box and is clipped to it
     bool TotalPaginas = false;  // the text carries the page-count mark
+    // Texto: a quarter turn about Origem (90 upwards, 270 downwards); Ret is then the box
+    // on the page, which the line runs along.
+    qint16 Rotacao = 0;
 };
 
 // A finished page: immutable once the document publishes it, so one thread

@@ -912,7 +912,8 @@ private:
                     t->OnGetText(t, lTexto);
                 ip.TextoExportado = lTexto;
                 ip.TotalPaginas = lTexto.contains(kRelMarcaTotalPaginas);
-                const double lLargura = t->Largura() - 2 * t->Margem();
+                const double lLargura =
+                    (t->Rotacao() == 0 ? t->Largura() : t->Altura()) - 2 * t->Margem();
                 if (ip.TotalPaginas) {
                     // Measured with a stand-in, as the count is not known yet; never wrapped.
                     for (const QString &l : lTexto.split(QLatin1Char('\n')))
@@ -1040,8 +1041,12 @@ private:
 
     void TextoEm(const QRectF &pCaixa, const QFont &pFonte, const TRelMetrica &pMetrica, const QColor &pCor,
                  const std::vector<TLinhaTexto> &pLinhas, TRelAlinhamento pAlinhamento, TRelAlinhamentoVertical pVertical,
-                 bool pTotalPaginas, bool pRecortarAltura)
+                 bool pTotalPaginas, bool pRecortarAltura, int pRotacao = 0)
     {
+        if (pRotacao != 0) {
+            TextoGirado(pCaixa, pFonte, pMetrica, pCor, pLinhas, pAlinhamento, pVertical, pRotacao);
+            return;
+        }
         const int lFonte = IndiceFonte(pFonte, pMetrica);
         const double lh = pMetrica.AlturaLinha();
         const double lAscendente = pMetrica.Ascendente();
@@ -1077,6 +1082,38 @@ private:
         }
     }
 
+    // One line turned a quarter: laid out in the box as seen turned (its height the width),
+    // then placed back on the page; the painter turns it about its baseline's start.
+    void TextoGirado(const QRectF &pCaixa, const QFont &pFonte, const TRelMetrica &pMetrica, const QColor &pCor,
+                     const std::vector<TLinhaTexto> &pLinhas, TRelAlinhamento pAlinhamento,
+                     TRelAlinhamentoVertical pVertical, int pRotacao)
+    {
+        if (pLinhas.empty() || pLinhas.front().Texto.isEmpty())
+            return;
+        const TLinhaTexto &l = pLinhas.front();
+        const double lComprimento = pCaixa.height(), lEspessura = pCaixa.width();
+        double u = 0;  // along the line
+        if (pAlinhamento == TRelAlinhamento::Direita)
+            u = lComprimento - l.Largura;
+        else if (pAlinhamento == TRelAlinhamento::Centro)
+            u = (lComprimento - l.Largura) / 2;
+        double v = pMetrica.Ascendente();  // across it, from the line's top side
+        if (pVertical == TRelAlinhamentoVertical::Centro)
+            v += (lEspessura - pMetrica.AlturaLinha()) / 2;
+        else if (pVertical == TRelAlinhamentoVertical::Base)
+            v += lEspessura - pMetrica.AlturaLinha();
+        TRelComando &c = Novo(TRelComando::Texto);
+        c.Ret = pCaixa;
+        c.Conteudo = l.Texto;
+        c.Fonte = qint16(IndiceFonte(pFonte, pMetrica));
+        c.Cor = pCor.rgba();
+        c.Alinhamento = pAlinhamento;
+        c.Rotacao = qint16(pRotacao);
+        // Upwards the line's top side is the box's left; downwards, its right.
+        c.Origem = pRotacao == 90 ? QPointF(pCaixa.left() + v, pCaixa.bottom() - u)
+                                  : QPointF(pCaixa.right() - v, pCaixa.top() + u);
+    }
+
     void EmitirTexto(const TItemPronto &ip, double x, double y)
     {
         auto *t = static_cast<TRelTexto *>(ip.Item);
@@ -1086,7 +1123,7 @@ private:
         const QRectF lConteudo = lCaixa.adjusted(t->Margem(), t->Margem(), -t->Margem(), -t->Margem());
         const TItemExec &e = FItens[ip.Item];
         TextoEm(lConteudo, e.Fonte, *e.Metrica, t->Fonte().Cor, ip.Linhas, t->Alinhamento(), t->AlinhamentoVertical(),
-                ip.TotalPaginas, true);
+                ip.TotalPaginas, true, t->Rotacao());
         const quint8 lBordas = t->Bordas();
         if (lBordas) {
             const QColor &c = t->CorBorda();

@@ -69,6 +69,7 @@ void TRelTexto::Propriedades(TRelVisitante &pVisitante)
     pVisitante.Logico("esticar", FEsticar, FMemo);
     pVisitante.Logico("esticar-com-banda", FEsticarComBanda, false);
     pVisitante.Real("margem", FMargem, 0);
+    pVisitante.Inteiro("rotacao", FRotacao, 0);
     pVisitante.Cor("fundo", FFundo, QColor());
     pVisitante.Lados("bordas", FBordas);
     pVisitante.Cor("cor-borda", FCorBorda, QColor(Qt::black));

@@ -139,6 +139,10 @@ public:
     // Blank space kept inside the box, on every side.
     double Margem() const { return FMargem; }
     void SetMargem(double pValue) { FMargem = pValue; }
+    // A quarter turn: 90 reads upwards, 270 downwards; the line runs along the box's height,
+    // on one line, and the box does not grow.
+    int Rotacao() const { return FRotacao; }
+    void SetRotacao(int pValue) { FRotacao = pValue; }
 
     void Propriedades(TRelVisitante &pVisitante) override;
 
@@ -161,6 +165,7 @@ private:
     QColor FCorBorda = Qt::black;
     double FEspessuraBorda = 0.2;
     double FMargem = 0;
+    int FRotacao = 0;
 };
 
 // Several lines of text: wraps at the width and makes its band grow by default.

@@ -75,6 +75,8 @@ constexpr TNovidade kNovidades[] = {
     {"regiao", nullptr, 2},
     {nullptr, "regiao", 2},
     {"codigo-barras", "rotacao", 2},
+    {"texto", "rotacao", 2},
+    {"memo", "rotacao", 2},
     {"grupo", "reinicia-paginas", 2},
     {"subrelatorio", "secao", 2},
     {"subrelatorio", "reinicia-paginas", 2},

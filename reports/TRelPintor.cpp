@@ -81,6 +81,17 @@ void TRelPintor::Pintar(QPainter &pPainter, const TRelDocumento &pDocumento, con
             pPainter.setPen(QColor::fromRgba(c.Cor));
             const QPointF lOrigem = px(pDocumento.OrigemFinal(pPagina, c));
             const QString lTexto = pDocumento.TextoFinal(pPagina, c);
+            if (c.Rotacao != 0) {
+                pPainter.save();
+                pPainter.translate(lOrigem);
+                pPainter.rotate(c.Rotacao == 90 ? -90 : 90);
+                if (!lDesenharGlifos(c, lTexto, QPointF())) {
+                    pPainter.setFont(lFontes[size_t(c.Fonte)]);
+                    pPainter.drawText(QPointF(), lTexto);
+                }
+                pPainter.restore();
+                break;
+            }
             if (c.Recortar) {
                 pPainter.save();
                 // Only the sides: a line taller than its box keeps its descenders.

@@ -136,6 +136,11 @@ QString TRelSaidaHTML::Html(const TRelDocumento &pDocumento)
                     lEstilo += QStringLiteral("word-spacing:%1mm;").arg(Num(c.EspacoPalavra));
                 if (c.Recortar)
                     lEstilo += QStringLiteral("max-width:%1mm;overflow:hidden;").arg(Num(r.right() - o.x()));
+                // Turned about the baseline's start, as the painter turns it.
+                if (c.Rotacao != 0)
+                    lEstilo += QStringLiteral("transform-origin:0 %1mm;transform:rotate(%2deg);")
+                                   .arg(Num(lAscendente))
+                                   .arg(c.Rotacao == 90 ? -90 : 90);
                 lTextos += QStringLiteral("<span style=\"%1\">%2</span>\n")
                                .arg(lEstilo, pDocumento.TextoFinal(*lPagina, c).toHtmlEscaped());
                 break;

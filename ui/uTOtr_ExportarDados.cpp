@@ -326,22 +326,28 @@ bool TOtr_ExportarDados::Salvar(TTipoArquivo, const QString &)
     return false;
 }
 
-QString TOtr_ExportarDados::Email(TTipoArquivo pTipoArquivo)
+TOtr_ExportarDados::TEnviarArquivo &TOtr_ExportarDados::EnviarGoogleDrive()
+{
+    static TEnviarArquivo lEnviar;
+    return lEnviar;
+}
+
+QString TOtr_ExportarDados::Compartilhar(TTipoArquivo pTipoArquivo, const TEnviarArquivo &pEnviar)
 {
     const QString a = TOtr_ExportarDadosClass::ArquivoTemporario(pTipoArquivo);
     Salvar(pTipoArquivo, a);
-    if (EnviarEmail())
-        EnviarEmail()(a);
+    if (pEnviar)
+        pEnviar(a);
     return a;
 }
 
-QString TOtr_ExportarDados::WhatsApp(TTipoArquivo pTipoArquivo)
+QString TOtr_ExportarDados::Email(TTipoArquivo pTipoArquivo) { return Compartilhar(pTipoArquivo, EnviarEmail()); }
+
+QString TOtr_ExportarDados::WhatsApp(TTipoArquivo pTipoArquivo) { return Compartilhar(pTipoArquivo, EnviarWhatsApp()); }
+
+QString TOtr_ExportarDados::GoogleDrive(TTipoArquivo pTipoArquivo)
 {
-    const QString a = TOtr_ExportarDadosClass::ArquivoTemporario(pTipoArquivo);
-    Salvar(pTipoArquivo, a);
-    if (EnviarWhatsApp())
-        EnviarWhatsApp()(a);
-    return a;
+    return Compartilhar(pTipoArquivo, EnviarGoogleDrive());
 }
 
 bool TOtr_ExportarDadosDBGrid::Salvar(TTipoArquivo pTipoArquivo, const QString &pFilename)
@@ -420,16 +426,22 @@ TfOtr_ExportarDados::TfOtr_ExportarDados(TComponent *AOwner, TTipoGrid pTipoGrid
     Btn_EnviarWhatsapp = new TButton(this, Pnl_Compartilhar);
     Nomear(Btn_EnviarWhatsapp, Btn_EnviarWhatsapp, QStringLiteral("Btn_EnviarWhatsapp"));
     Btn_EnviarWhatsapp->SetCaption(QStringLiteral("WhatsApp"));
+    Btn_EnviarGoogleDrive = new TButton(this, Pnl_Compartilhar);
+    Nomear(Btn_EnviarGoogleDrive, Btn_EnviarGoogleDrive, QStringLiteral("Btn_EnviarGoogleDrive"));
+    Btn_EnviarGoogleDrive->SetCaption(QStringLiteral("Google Drive"));
     lLinha2->addWidget(Lbl_Compartilhar);
     lLinha2->addStretch(1);
     lLinha2->addWidget(Btn_EnviarEmail);
     lLinha2->addWidget(Btn_EnviarWhatsapp);
+    lLinha2->addWidget(Btn_EnviarGoogleDrive);
     lLayout->addWidget(Pnl_Tipo);
     lLayout->addWidget(Pnl_Compartilhar);
     // Sharing waits for the messaging units: without them the buttons (and their row) stay hidden.
     Btn_EnviarEmail->setVisible(bool(TOtr_ExportarDados::EnviarEmail()));
     Btn_EnviarWhatsapp->setVisible(bool(TOtr_ExportarDados::EnviarWhatsApp()));
-    Pnl_Compartilhar->setVisible(TOtr_ExportarDados::EnviarEmail() || TOtr_ExportarDados::EnviarWhatsApp());
+    Btn_EnviarGoogleDrive->setVisible(bool(TOtr_ExportarDados::EnviarGoogleDrive()));
+    Pnl_Compartilhar->setVisible(TOtr_ExportarDados::EnviarEmail() || TOtr_ExportarDados::EnviarWhatsApp() ||
+                                 TOtr_ExportarDados::EnviarGoogleDrive());
     setMinimumSize(311, Pnl_Compartilhar->isHidden() ? 41 : 82);
     resize(311, Pnl_Compartilhar->isHidden() ? 41 : 82);
     Btn_Salvar->OnClick = [this](QObject *) {
@@ -442,6 +454,10 @@ TfOtr_ExportarDados::TfOtr_ExportarDados(TComponent *AOwner, TTipoGrid pTipoGrid
     };
     Btn_EnviarWhatsapp->OnClick = [this](QObject *) {
         FExportarDados->WhatsApp(TTipoArquivo(CmbBox_Tipo->currentIndex()));
+        SetModalResult(mrOk);
+    };
+    Btn_EnviarGoogleDrive->OnClick = [this](QObject *) {
+        FExportarDados->GoogleDrive(TTipoArquivo(CmbBox_Tipo->currentIndex()));
         SetModalResult(mrOk);
     };
     OnShow = [this](QObject *) { CmbBox_Tipo->setFocus(); };

@@ -44,6 +44,7 @@ public:
     using TEnviarArquivo = std::function<void(const QString &pArquivo)>;
     static TEnviarArquivo &EnviarEmail();
     static TEnviarArquivo &EnviarWhatsApp();
+    static TEnviarArquivo &EnviarGoogleDrive();
 
     QWidget *Grid() const { return FGrid; }
     void SetGrid(QWidget *pGrid) { FGrid = pGrid; }
@@ -52,9 +53,13 @@ public:
     // A temporary "Dados{GUID}.CSV" or ".HTML" handed to the e-mail or WhatsApp form; the file name.
     QString Email(TTipoArquivo pTipoArquivo);
     QString WhatsApp(TTipoArquivo pTipoArquivo);
+    QString GoogleDrive(TTipoArquivo pTipoArquivo);
 
 protected:
     QPointer<QWidget> FGrid;
+
+private:
+    QString Compartilhar(TTipoArquivo pTipoArquivo, const TEnviarArquivo &pEnviar);
 };
 
 class TOtr_ExportarDadosDBGrid : public TOtr_ExportarDados {
@@ -70,7 +75,8 @@ public:
     bool Salvar(TTipoArquivo pTipoArquivo, const QString &pFilename) override;
 };
 
-// "Exportar Dados": the file type, "Salvar Arquivo", and sharing by "Email" or "WhatsApp".
+// "Exportar Dados": the file type, "Salvar Arquivo", and sharing by "Email", "WhatsApp" or
+// "Google Drive".
 class TfOtr_ExportarDados : public TForm {
     Q_OBJECT
 public:
@@ -86,6 +92,7 @@ public:
     TLabel *Lbl_Compartilhar = nullptr;
     TButton *Btn_EnviarEmail = nullptr;
     TButton *Btn_EnviarWhatsapp = nullptr;
+    TButton *Btn_EnviarGoogleDrive = nullptr;
 
 private:
     TTipoGrid FTipoGrid;

@@ -2,10 +2,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 #include "AbrirPeloMenu.h"
+#include "FakeSmtpServer.h"
+#include "TestCertificates.h"
+#include "TextoDialogo.h"
+#include "uT_EMail.h"
 #include "JanelaPrincipal.h"
 #include "PeloTeclado.h"
 #include "boleto/TDOZuBoleto.h"
@@ -98,6 +104,75 @@ TEST(BoletoComponentePeloOperador, PixNoPreviewModalPaginadoPeloTeclado)
     EXPECT_EQ(lPaginas, 2);
     EXPECT_EQ(lDepoisDoPageDown, 2);
     EXPECT_TRUE(lSobreAPrincipal);
+}
+
+// The bank bridge's preview tabs in the main window: each named "ImpBoleto_" and a number, the
+// same caption counted " - 1", " - 2"; the tab keeps the component, and its e-mail button sends
+// the boletos through it to the payer's address the operator confirms.
+TEST(BoletoComponentePeloOperador, AbasDaPonteContadasEEmailPeloComponente)
+{
+    T_EMail::SetCAArquivo(TTestCertificates::Padrao().CAArquivo());
+    TFakeSmtpServer lSmtp(TTestCertificates::Padrao(), true);
+    qputenv("ZELNAR_CHAVE_EMAIL_PADRAO",
+            QStringLiteral("Cobrança|remetente@teste.com.br|127.0.0.1:%1|segredo").arg(lSmtp.Porta()).toUtf8());
+    TPeloOperador lOperador;
+    QStringList lDialogos;
+    const auto Responder = [&](QWidget *w) {
+        if (auto *e = w->findChild<QLineEdit *>()) {
+            QStringList lRotulos;
+            for (auto *l : w->findChildren<QLabel *>())
+                if (!l->text().isEmpty())
+                    lRotulos << l->text();
+            lDialogos << lRotulos.join(u'|') << e->text();
+        } else {
+            lDialogos << TextoDialogo(w);
+        }
+        Tecla(w, Qt::Key_Return);
+    };
+    QList<QPair<QString, QString>> lAbas;
+    const int lSaida = lOperador.Executar({Responder, Responder}, {1280, 900}, [&](TfMain *lMain) {
+        auto b = std::make_shared<TDOZuBoleto>();
+        Preencher(*b);
+        for (int i = 0; i < b->ListadeBoletos().Count(); ++i)
+            b->ListadeBoletos().GetObject(i)->Sacado().SetEmail(QStringLiteral("pagador@teste.com.br"));
+        for (int i = 0; i < 3; ++i)
+            TDOZuBoletoFCFortes::ImprimirNoPrograma(*b, false, 0, false, QString(), QStringLiteral("Boletos 4711"), b);
+        b.reset();  // the tabs keep it
+        TfRel_Visualizador *lUltima = nullptr;
+        ASSERT_TRUE(Esperar([&] {
+            lAbas.clear();
+            for (auto *v : lMain->findChildren<TfRel_Visualizador *>())
+                if (v->FCanClose) {
+                    lAbas.append({v->objectName(), v->windowTitle()});
+                    if (v->windowTitle().endsWith(QStringLiteral(" - 2")))
+                        lUltima = v;
+                }
+            return lAbas.size() == 3 && lUltima;
+        }));
+        ASSERT_FALSE(lUltima->Btn_EnviarViaEMail->isHidden());
+        QApplication::processEvents();
+        lMain->grab().save(QDir(QStringLiteral(ZELNAR_BUILD_DIR)).absoluteFilePath(QStringLiteral("operador_boleto_ponte_abas.png")));
+        lUltima->Btn_EnviarViaEMail->click();
+    });
+    qunsetenv("ZELNAR_CHAVE_EMAIL_PADRAO");
+    T_EMail::SetCAArquivo(QString());
+    EXPECT_EQ(lSaida, 0);
+    EXPECT_TRUE(lOperador.Erros.isEmpty()) << lOperador.Erros.toStdString();
+    QStringList lCaptions;
+    for (const auto &a : lAbas) {
+        EXPECT_TRUE(a.first.startsWith(QStringLiteral("ImpBoleto_"))) << a.first.toStdString();
+        lCaptions << a.second;
+    }
+    lCaptions.sort();
+    EXPECT_EQ(lCaptions, (QStringList{QStringLiteral("Boletos 4711"), QStringLiteral("Boletos 4711 - 1"),
+                                      QStringLiteral("Boletos 4711 - 2")}));
+    EXPECT_EQ(lDialogos, (QStringList{QStringLiteral("Destinatário(s):"), QStringLiteral("pagador@teste.com.br"),
+                                      QStringLiteral("E-mail enviado com sucesso!")}));
+    ASSERT_EQ(lSmtp.Quantidade(), 1);
+    EXPECT_EQ(lSmtp.Recebidas().first().Para, QStringList{QStringLiteral("pagador@teste.com.br")});
+    const QByteArray d = lSmtp.Recebidas().first().Dados;
+    EXPECT_TRUE(d.contains("Boleto.pdf")) << d.left(2000).toStdString();
+    EXPECT_TRUE(d.contains("Boletos 4711"));
 }
 
 }  // namespace

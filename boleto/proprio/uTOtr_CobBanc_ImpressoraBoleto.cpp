@@ -39,7 +39,7 @@ std::shared_ptr<TOtr_CobBanc_ImpressoraBoleto> TOtr_CobBanc_ImpressoraBoleto::Re
 }
 
 QString TOtr_CobBanc_ImpressoraBoleto::ImprimirComponente(TDOZuBoleto &, bool, qint32, bool, const QString &,
-                                                          const QString &)
+                                                          const QString &, std::shared_ptr<TDOZuBoleto>)
 {
     throw TExceptionRecursoNaoDisponivel(QStringLiteral("Impressão de boletos não disponível"));
 }

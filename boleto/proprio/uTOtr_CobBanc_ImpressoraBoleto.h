@@ -32,9 +32,11 @@ public:
                                              qint32 pNF_NRO) = 0;
 
     // The boleto component's own print forms, for the accounts printed through the component
-    // (its titles already copied in): the PDF's name when pGerarPDF, else empty.
+    // (its titles already copied in): the PDF's name when pGerarPDF, else empty. Given
+    // pManter, a preview that outlives the call keeps the component (and can mail through it).
     virtual QString ImprimirComponente(TDOZuBoleto &pBoleto, bool pGerarPDF, qint32 pContaParcelaID, bool pModal,
-                                       const QString &pImpressora, const QString &pTitulo);
+                                       const QString &pImpressora, const QString &pTitulo,
+                                       std::shared_ptr<TDOZuBoleto> pManter = {});
 
     // Set once at start (tests may swap it); read from any thread.
     static void Registrar(std::shared_ptr<TOtr_CobBanc_ImpressoraBoleto> pImpressora);

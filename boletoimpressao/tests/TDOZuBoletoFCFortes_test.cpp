@@ -475,22 +475,27 @@ namespace {
 TEST(ImpressaoPeloComponente, PreviewNaJanelaPrincipalSobreviveAoComponente)
 {
     auto &v = TDMRel_BoletoImpressao::Visualizador();
-    const auto lAnterior = v.Abrir;
+    const auto lAnterior = v.AbrirContado;
     TComponent *lModulo = nullptr;
     TRelatorio *lRelatorio = nullptr;
-    QString lTitulo;
-    v.Abrir = [&](TRelatorio &r, TComponent *m, const QString &t, auto &&...) {
+    QString lTitulo, lPrefixo;
+    bool lComEmail = true;
+    v.AbrirContado = [&](TRelatorio &r, TComponent *m, const QString &t, const QString &p, std::function<void()> e) {
         lRelatorio = &r;
         lModulo = m;
         lTitulo = t;
+        lPrefixo = p;
+        lComEmail = bool(e);
     };
     {
         TDoisBancos d;
         EXPECT_EQ(TDOZuBoletoFCFortes::ImprimirNoPrograma(*d.BB, false, 0, false, QString(), QString()), QString());
     }
-    v.Abrir = lAnterior;
+    v.AbrirContado = lAnterior;
     ASSERT_NE(lModulo, nullptr);
     EXPECT_EQ(lTitulo, QStringLiteral("Boleto - Impressão"));
+    EXPECT_EQ(lPrefixo, QStringLiteral("ImpBoleto_"));
+    EXPECT_FALSE(lComEmail);  // a component its caller keeps has no e-mail of the preview
     // The viewer builds the pages when it shows them, after the caller is gone.
     auto *f = dynamic_cast<TDOZuBoletoFCFortesFr *>(lModulo);
     ASSERT_NE(f, nullptr);
@@ -673,14 +678,33 @@ TEST(FormularioComponente, PagadorDoReciboAceiteDoCarneA5ECanhotoTermico)
     EXPECT_TRUE(lPagador.at(1).startsWith(QStringLiteral("José da Silva - CNPJ: 11.222.333/0001-81\n")));
     // The A5 carnê writes S or N itself; the other layouts take the bank's text.
     EXPECT_EQ(Campo(fc, "AceiteSN"), (QStringList{QStringLiteral("N"), QStringLiteral("S")}));
-    // Every thermal boleto of a run carries the assignor's address in its stub.
+    // Every thermal boleto of a run carries the assignor's address in its stub, and the
+    // software house turned upwards between the stub and the slip.
     fc.SetLayOut(lTermica80mm);
+    fc.SetSoftwareHouse(QStringLiteral("Zelnar Sistemas"));
     TDOZuBoletoFCFortesFr f(fc);
     const auto lDoc = f.Preparar();
     ASSERT_EQ(lDoc->QuantidadePaginas(), 2);
-    for (int p = 0; p < 2; ++p)
+    for (int p = 0; p < 2; ++p) {
         EXPECT_TRUE(lDoc->TextoDaPagina(p).contains(QStringLiteral("Avenida Sete de Setembro")))
             << lDoc->TextoDaPagina(p).toStdString();
+        // The cut line: the one vertical line across the whole band.
+        double lCorte = -1;
+        for (const TRelComando &c : lDoc->Pagina(p)->Comandos)
+            if (c.Tipo == TRelComando::Linha && c.Ret.width() == 0 && c.Ret.height() > 70)
+                lCorte = c.Ret.left();
+        ASSERT_GT(lCorte, 0);
+        int lGirados = 0;
+        for (const TRelComando &c : lDoc->Pagina(p)->Comandos)
+            if (c.Tipo == TRelComando::Texto && c.Conteudo == QStringLiteral("Zelnar Sistemas")) {
+                EXPECT_EQ(c.Rotacao, 90);
+                EXPECT_GT(c.Ret.height(), 70);
+                EXPECT_GT(c.Origem.x(), lCorte);  // between the cut line and the slip
+                EXPECT_LT(c.Origem.x(), lCorte + 2);
+                ++lGirados;
+            }
+        EXPECT_EQ(lGirados, 1);
+    }
 }
 
 }  // namespace

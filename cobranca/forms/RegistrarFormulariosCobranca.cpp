@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "TRegistroFormularios.h"
+#include "cobranca/forms/TJanelaProgressoWs.h"
 #include "cobranca/forms/TfCad_ContaCorrente.h"
 #include "cobranca/forms/TfCad_ContaCorrenteBoleto.h"
 #include "cobranca/forms/TfSel_ContaBoletoInstrucao.h"
@@ -34,9 +35,12 @@ void RegistrarFormulariosCobranca()
         s->ExecuteWs(Variant::FromDate(pVencimento), 5);
         return s->Erro;
     };
-    // The billing screen's "Sair / Gerar Boletos" prints the account's boletos without a batch.
+    TSel_CtaReceberGerarBoleto::JanelaProgresso() = [] { return std::make_unique<TJanelaProgressoWs>(); };
+    // The billing screen's "Sair / Gerar Boletos" prints the account's boletos without a batch;
+    // a web-service account's registration shows its progress meanwhile.
     TPortaFinanceiro::Instancia().GerarBoletos = [](TMov_Conta *pConta, TMov_ContaParcela *pParcelas) {
         std::unique_ptr<TSel_CtaReceberGerarBoleto> s(TBase::Create<TSel_CtaReceberGerarBoleto>(nullptr));
+        s->FExibirProgress = true;
         s->GerarImpressaoSemLote(pConta, pParcelas, false);
     };
 }

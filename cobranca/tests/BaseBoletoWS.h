@@ -22,7 +22,7 @@
 class TImpressoraComponenteTeste : public TImpressoraTeste {
 public:
     QString ImprimirComponente(TDOZuBoleto &pBoleto, bool pGerarPDF, qint32, bool, const QString &,
-                               const QString &) override
+                               const QString &, std::shared_ptr<TDOZuBoleto>) override
     {
         QStringList l;
         for (int i = 0; i < pBoleto.ListadeBoletos().Count(); ++i) {
@@ -30,9 +30,12 @@ public:
             l << t->NossoNumero() + u'/' + t->QrCode().emv();
         }
         Componente << l.join(u',');
+        if (AoImprimir)
+            AoImprimir();
         return pGerarPDF ? QStringLiteral("Boleto.pdf") : QString();
     }
     QStringList Componente;
+    std::function<void()> AoImprimir;
 };
 
 inline const QString kWsCliente = QStringLiteral("cliente-ws-zelnar");

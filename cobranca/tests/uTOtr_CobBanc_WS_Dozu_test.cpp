@@ -534,7 +534,8 @@ public:
     {
         return {};
     }
-    QString ImprimirComponente(TDOZuBoleto &b, bool, qint32, bool, const QString &, const QString &) override
+    QString ImprimirComponente(TDOZuBoleto &b, bool, qint32, bool, const QString &, const QString &,
+                               std::shared_ptr<TDOZuBoleto>) override
     {
         Titulos << b.ListadeBoletos().Count();
         return {};

@@ -1,7 +1,14 @@
 #include "BaseBoletoWS.h"
+#include <QWidget>
 
 #include "TAbsQuery.h"
 #include "TAbsTransaction.h"
+#include "cobranca/forms/RegistrarFormulariosCobranca.h"
+#include "cobranca/forms/TJanelaProgressoWs.h"
+#include "financeiro/TMov_Conta.h"
+#include "financeiro/TMov_ContaParcela.h"
+#include "financeiro/TPortaFinanceiro.h"
+#include "if_Progress.h"
 
 namespace {
 
@@ -102,6 +109,34 @@ TEST_F(BoletoWS, FalhaDepoisDeDuasConfirmacoesMantemAsDuasRegistradas)
     EXPECT_EQ(Registros, QStringList{S2("2003")});
 }
 
+// The answers go in one transaction; when the database refuses one of them, the others are
+// still stored one by one and the run reports the refusal.
+TEST_F(BoletoWS, RespostaRecusadaPeloBancoDeDadosNaoLevaAsOutras)
+{
+    Executar(S2("create exception E_CNAB_WS_TESTE 'registro recusado pelo teste'"));
+    Executar(S2("create trigger TG_CNAB_WS_TESTE for CNAB_WS before insert as begin "
+                "if (new.FK_CONTA_PARCELA = 2002) then exception E_CNAB_WS_TESTE; end"));
+    auto s = SelecaoWs();
+    const QString m = ErroDe([&] { s->Execute(false); });
+    EXPECT_TRUE(m.contains(S2("registro recusado pelo teste"))) << m.toStdString();
+    EXPECT_EQ(Registros, (QStringList{S2("2001"), S2("2002"), S2("2003")}));
+    EXPECT_EQ(Inteiro(S2("select count(*) from CNAB_WS where FK_CONTA_PARCELA in (2001, 2003)")), 2);
+    EXPECT_EQ(Inteiro(S2("select count(*) from CONTA_PARCELA where ID in (2001, 2003) and CNAB_STATUS = 2 and "
+                         "BOLETO_LINHA_DIGITAVEL starting 'LD'")),
+              2);
+    EXPECT_EQ(Inteiro(S2("select count(*) from CNAB_WS_LOG where FK_CONTA_PARCELA in (2001, 2003)")), 2);
+    // The refused one is left unregistered, with nothing half-stored.
+    EXPECT_EQ(Inteiro(S2("select coalesce(CNAB_STATUS, 0) from CONTA_PARCELA where ID = 2002")), 0);
+    EXPECT_EQ(Inteiro(S2("select count(*) from CNAB_WS_LOG where FK_CONTA_PARCELA = 2002")), 0);
+    EXPECT_TRUE(FComponente->Componente.isEmpty());
+
+    Executar(S2("drop trigger TG_CNAB_WS_TESTE"));
+    Registros.clear();
+    SelecaoWs()->Execute(false);
+    EXPECT_EQ(Registros, QStringList{S2("2002")});
+    EXPECT_EQ(Inteiro(S2("select count(*) from CNAB_WS")), 3);
+}
+
 TEST_F(BoletoWS, TituloDaParcelaSoDepoisDeRegistrado)
 {
     EXPECT_EQ(ErroDe([] { TSel_CtaReceberGerarBoleto::GerarTitulosParcelaBoletoWeb(2001, true); }),
@@ -127,4 +162,50 @@ TEST_F(BoletoWS, LogDeBaixaGuardaOCodigoDaAlteracao)
     EXPECT_EQ(Inteiro(S2("select count(*) from CNAB_WS_LOG where TIPO = 2 and ALTERACAO_CODIGO = 2")), 1);
     EXPECT_EQ(Inteiro(S2("select count(*) from CNAB_WS_LOG where TIPO = 0 and ALTERACAO_CODIGO is null")), 1)
         << Texto(S2("select list(TIPO || ':' || coalesce(ALTERACAO_CODIGO, -1) || ':' || STATUS_RETORNO) from CNAB_WS_LOG")).toStdString();
+}
+
+// The billing screen's "Sair / Gerar Boletos" road: the registration shows its steps in the
+// progress window (bar hidden), which is gone before the boletos print.
+TEST_F(BoletoWS, GerarBoletosDaFaturaMostraOProgressoDoRegistro)
+{
+    RegistrarFormulariosCobranca();
+    struct TEspiao : IJanelaProgressoWs {
+        TJanelaProgressoWs Real;
+        QStringList *Vistas;
+        int *Fechadas;
+        void Mensagem(const QString &m) override
+        {
+            Real.Mensagem(m);
+            const Tf_Progress *j = Real.Janela();
+            *Vistas << j->Mensagem() + (j->Showing() ? S2("") : S2(" (oculta)")) +
+                           (j->ProgressBarVisivel() ? S2(" (com barra)") : S2(""));
+            if (auto *w = qobject_cast<QWidget *>(j->Janela()->Objeto()); w && Vistas->size() == 4)
+                w->grab().save(S2(ZELNAR_BUILD_DIR "/tela_progresso_registro_ws.png"));
+        }
+        ~TEspiao() override { ++*Fechadas; }
+    };
+    QStringList lVistas;
+    int lFechadas = 0, lFechadasAoImprimir = -1;
+    const auto lFabrica = TSel_CtaReceberGerarBoleto::JanelaProgresso();
+    ASSERT_TRUE(lFabrica);
+    TSel_CtaReceberGerarBoleto::JanelaProgresso() = [&] {
+        auto e = std::make_unique<TEspiao>();
+        e->Vistas = &lVistas;
+        e->Fechadas = &lFechadas;
+        return std::unique_ptr<IJanelaProgressoWs>(std::move(e));
+    };
+    FComponente->AoImprimir = [&] { lFechadasAoImprimir = lFechadas; };
+    std::unique_ptr<TMov_ContaReceber> c(TBase::Create<TMov_ContaReceber>(nullptr));
+    TMov_ContaParcela *p = TBase::Create<TMov_ContaParcela>(c.get());
+    c->LoadFromDB({Variant(200)});
+    p->LoadFromDB({Variant(200)});
+    TPortaFinanceiro::Instancia().GerarBoletos(c.get(), p);
+    TSel_CtaReceberGerarBoleto::JanelaProgresso() = lFabrica;
+    TPortaFinanceiro::Instancia().GerarBoletos = nullptr;
+    EXPECT_EQ(Registros.size(), 3);
+    EXPECT_EQ(lVistas, (QStringList{S2("Gerando boletos..."), S2("Gerando boletos..."), S2("Gerando boletos..."),
+                                    S2("Enviando boletos para o banco...")}));
+    EXPECT_EQ(lFechadas, 1);
+    EXPECT_EQ(lFechadasAoImprimir, 1);
+    EXPECT_EQ(FComponente->Componente.size(), 1);
 }

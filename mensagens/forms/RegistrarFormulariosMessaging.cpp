@@ -6,7 +6,12 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "DOZuMailEMail.h"
+#include "TDadosGerais.h"
 #include "TRegistroFormularios.h"
+#include "boletoimpressao/TDOZuBoletoFCFortes.h"
+#include "mensagens/uTOtr_EmailSend.h"
+#include "mensagens/uT_EMailContas.h"
 #include "if_Progress.h"
 #include "mensagens/forms/TfOtr_GoogleAPILoginCallBack.h"
 #include "mensagens/forms/TfOtr_GoogleContactsLogin.h"
@@ -65,6 +70,11 @@ void RegistrarFormulariosMessaging()
     TOtr_MainControllerGenerica::CompartilharEmail() = [](const QString &pArquivo) {
         TOtr_EMailSendClass::SendEmail(pArquivo);
     };
+    // The boleto component's e-mail goes through the user's account (else the installation's).
+    TDOZuBoletoFCFortes::NovoMail() = [] {
+        const qint32 lUsuario = DadosGerais && DadosGerais->UsuarioAtual() ? DadosGerais->UsuarioAtual()->ID : 0;
+        return std::unique_ptr<TDOZuMail>(T_EMailContas::NovoMail(TOtr_EmailSend::ContaDoUsuario(lUsuario), nullptr));
+    };
     RegistrarGoogle();
 }
 
@@ -82,6 +92,9 @@ void RegistrarGoogle()
             c->setText(pTexto);
     };
     TRel_Visualisador::Servicos().EnviarGoogleDrive = [](const QString &pArquivo) {
+        TfOtr_GoogleDriveSendClass::SendArquivo(pArquivo);
+    };
+    TOtr_ExportarDados::EnviarGoogleDrive() = [](const QString &pArquivo) {
         TfOtr_GoogleDriveSendClass::SendArquivo(pArquivo);
     };
     T_LinkPhoneLabel::Contatos() = [] { return EscolherTelefoneGoogle(); };

@@ -48,6 +48,12 @@ void RegistrarFormulariosRelatorio()
                                                            const QString &pTitulo) {
         TRel_Visualisador::SetReportFormShowModal(pRelatorio, pModulo, pTitulo);
     };
+    // The bank bridge's tabs: "ImpBoleto_" names, captions counted, the component's e-mail.
+    TDMRel_BoletoImpressao::Visualizador().AbrirContado = [](TRelatorio &pRelatorio, TComponent *pModulo,
+                                                             const QString &pTitulo, const QString &pPrefixo,
+                                                             std::function<void()> pEnviarEmail) {
+        TRel_Visualisador::SetReportFormContado(pRelatorio, pModulo, pTitulo, pPrefixo, std::move(pEnviarEmail));
+    };
     TDMRel_BoletoImpressao::Visualizador().EscolherImpressora = [](QString &pImpressora) {
         return TfRel_Visualizador::EscolherImpressora()(nullptr, pImpressora);
     };

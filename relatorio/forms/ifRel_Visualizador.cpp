@@ -1,6 +1,8 @@
 #include "relatorio/forms/ifRel_Visualizador.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -240,6 +242,7 @@ void TfRel_Visualizador::Construir(bool pComAviso)
     Ligar(spbPreview100Percent, &TfRel_Visualizador::spbPreview100PercentClick);
     Ligar(spbSearch, &TfRel_Visualizador::spbSearchClick);
     Ligar(spbGeraArquivo, &TfRel_Visualizador::spbGeraArquivoClick);
+    Ligar(Btn_EnviarViaEMail, &TfRel_Visualizador::Btn_EnviarViaEMailClick);
     Ligar(Btn_EnviarGoogleDrive, &TfRel_Visualizador::Btn_EnviarGoogleDriveClick);
     spbPreviewFirst->OnClick = [this](QObject *) { ppViewer->FirstPage(); };
     spbPreviewPrior->OnClick = [this](QObject *) { ppViewer->PriorPage(); };
@@ -261,11 +264,17 @@ void TfRel_Visualizador::ExibirCompartilhar()
 {
     // Sending belongs to the messaging subsystem: only what it registered is offered.
     const TServicosRelatorio &s = TRel_Visualisador::Servicos();
-    Btn_EnviarViaEMail->setVisible(bool(s.EnviarEmail));
+    Btn_EnviarViaEMail->setVisible(s.EnviarEmail || FEnviarEmail);
     Btn_EnviarViaWhatsapp->setVisible(bool(s.EnviarWhatsApp));
     Btn_EnviarGoogleDrive->setVisible(bool(s.EnviarGoogleDrive));
     RzLabel2->setVisible(bool(s.EnviarGoogleDrive));
-    RzLabel1->setVisible(s.EnviarEmail || s.EnviarWhatsApp || s.EnviarGoogleDrive);
+    RzLabel1->setVisible(s.EnviarEmail || FEnviarEmail || s.EnviarWhatsApp || s.EnviarGoogleDrive);
+}
+
+void TfRel_Visualizador::SetEnviarEmail(std::function<void()> pEnviar)
+{
+    FEnviarEmail = std::move(pEnviar);
+    ExibirCompartilhar();
 }
 
 void TfRel_Visualizador::SetRelatorioNome(const QString &pNome, const QString &pCaption)
@@ -585,6 +594,34 @@ void TfRel_Visualizador::spbGeraArquivoClick()
         throw;
     }
     Ocupado(false);
+}
+
+void TfRel_Visualizador::Btn_EnviarViaEMailClick()
+{
+    if (FEnviarEmail) {
+        FEnviarEmail();
+        return;
+    }
+    const auto d = ppViewer->Documento();
+    const auto &lEnviar = TRel_Visualisador::Servicos().EnviarEmail;
+    if (!d || !d->Concluido() || !lEnviar)
+        return;
+    // The file stays in the temporary folder: the send form may mail it after this returns.
+    const TExportarRel lFormato = TExportarRel(qMax(0, Cmb_Tipo->ItemIndex()));
+    const TRelFormatoArquivo &f = TRelSaida::Formato(lFormato);
+    const QString lArquivo = QDir(TPZ_Sistema::GetTempDir())
+                                 .filePath(TPZ_String::SemCaracteresEspeciais(FRelatorioName) + QStringLiteral(" (") +
+                                           QDateTime::currentDateTime().toString(QStringLiteral("dd_MM_yyyy_HH_mm_ss")) +
+                                           QStringLiteral(").") + QString::fromLatin1(f.Extensao));
+    Ocupado(true);
+    try {
+        TRelSaida::Gravar(*d, lFormato, lArquivo);
+    } catch (...) {
+        Ocupado(false);
+        throw;
+    }
+    Ocupado(false);
+    lEnviar(lArquivo, FDadosEmail ? FDadosEmail() : QString());
 }
 
 void TfRel_Visualizador::Btn_EnviarGoogleDriveClick()

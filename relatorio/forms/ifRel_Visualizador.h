@@ -60,8 +60,11 @@ public:
     TDadosTexto FDadosEmail;
     TDadosTexto FDadosWhats;
     QString FImpressora;
+    // The preview's own e-mail road (TVisualizacao::EnviarEmail); shows the e-mail button.
+    void SetEnviarEmail(std::function<void()> pEnviar);
     // The background run; none for a report generated on this thread.
     std::unique_ptr<TTrd_GerarRelatorio> FTaskQuery;
+    std::function<void()> FEnviarEmail;
 
     void SetRelatorioNome(const QString &pNome, const QString &pCaption);
     // Generates the whole report here ("compatibility mode") and shows it.
@@ -96,6 +99,9 @@ public:
     void mskPreviewPageKeyPress();
     void spbSearchClick();
     void spbGeraArquivoClick();
+    // The preview's own e-mail road, else the report in the chosen format, named after it
+    // and the moment, handed to the e-mail send form with the caller's HTML text.
+    void Btn_EnviarViaEMailClick();
     // The report as a PDF named after it, handed to the Drive send form.
     void Btn_EnviarGoogleDriveClick();
     // The report as a PDF handed to the WhatsApp send form with its name and the caller's text.

@@ -44,12 +44,23 @@ void TJanelasRelatorio::Instalar()
 {
     TRel_Visualisador::TJanelas j;
     j.CaptionsAbertas = [] { return CaptionsAbertas(); };
+    j.JanelasAbertas = [] {
+        QList<QPair<QString, QString>> l;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *f = qobject_cast<TfRel_Visualizador *>(w))
+                l.append({f->objectName(), f->Caption()});
+        return l;
+    };
     j.Abrir = [](const TVisualizacao &v) {
         auto *w = TComponent::Create<TfRel_Visualizador>(&Application());
         w->SetRelatorioNome(v.Nome, v.Caption);
         w->FDadosEmail = v.DadosEmail;
         w->FDadosWhats = v.DadosWhats;
+        if (v.EnviarEmail)
+            w->SetEnviarEmail(v.EnviarEmail);
         w->FImpressora = v.Impressora;
+        if (!v.NomeJanela.isEmpty())
+            w->setObjectName(v.NomeJanela);
         w->FDataModule = v.DataModule;
         w->SetAviso(v.Aviso);
         if (v.SegundoPlano)

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "BaseRelatorio.h"
+#include "TPZ_Sistema.h"
 #include "TelasRelatorio.h"
 #include "login/uT_PesquisaIni.h"
 #include "relatorio/forms/RegistrarFormulariosRelatorio.h"
@@ -164,6 +168,43 @@ TEST_F(Preview, SalvaComAExtensaoDoFormato)
     w->spbGeraArquivo->click();
     EXPECT_TRUE(w->spbGeraArquivo->isEnabled());
     EXPECT_TRUE(w->FCanClose);
+}
+
+// The e-mail button hands the send form the report in the chosen format, named after it and
+// the moment, with the caller's HTML text; a preview's own e-mail road takes its place.
+TEST_F(Preview, EmailNoFormatoEscolhidoComOTextoDoChamador)
+{
+    QStringList lArquivos, lTextos;
+    TRel_Visualisador::Servicos().EnviarEmail = [&](const QString &a, const QString &t) {
+        lArquivos << a;
+        lTextos << t;
+    };
+    auto *m = new TModulo(nullptr, 10, LayoutLista());
+    TRel_Visualisador::SetReportForm(m->Relatorio, m, QStringLiteral("Vendas"), QString(), QString(),
+                                     [] { return QStringLiteral("<p>Segue o relatório</p>"); });
+    TfRel_Visualizador *w = nullptr;
+    for (TfRel_Visualizador *j : Janelas<TfRel_Visualizador>())
+        if (j->FDataModule == m)
+            w = j;
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->Btn_EnviarViaEMail->isHidden());
+    w->Cmb_Tipo->SetItemIndex(int(ExpRel_Excel));
+    w->Btn_EnviarViaEMail->click();
+    TRel_Visualisador::Servicos().EnviarEmail = {};
+    ASSERT_EQ(lArquivos.size(), 1);
+    const QFileInfo f(lArquivos.first());
+    EXPECT_TRUE(f.exists());
+    EXPECT_EQ(f.absolutePath(), QDir(TPZ_Sistema::GetTempDir()).absolutePath());
+    EXPECT_TRUE(f.fileName().contains(QRegularExpression(QStringLiteral(
+        "Vendas \\(\\d{2}_\\d{2}_\\d{4}_\\d{2}_\\d{2}_\\d{2}\\)\\.xlsx$"))))
+        << f.fileName().toStdString();
+    EXPECT_EQ(lTextos, QStringList{QStringLiteral("<p>Segue o relatório</p>")});
+    QFile::remove(lArquivos.first());
+    int lProprio = 0;
+    w->SetEnviarEmail([&] { ++lProprio; });
+    w->Btn_EnviarViaEMail->click();
+    EXPECT_EQ(lProprio, 1);
+    EXPECT_EQ(lArquivos.size(), 1);
 }
 
 TEST_F(Preview, RelatorioVazioDizQueNaoHaDadosEFechaLogo)

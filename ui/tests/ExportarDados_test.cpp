@@ -53,6 +53,7 @@ protected:
     void TearDown() override
     {
         TOtr_ExportarDados::EnviarEmail() = nullptr;
+        TOtr_ExportarDados::EnviarGoogleDrive() = nullptr;
         delete FForm;
     }
     TForm *FForm = nullptr;
@@ -185,6 +186,29 @@ TEST_F(ExportarDados, EmailWritesATemporaryHtmlAndHandsItOver)
     QFile f(lAnexo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("A&lt;B&gt;"));
+}
+
+// The Drive send takes the file as the chosen type, alone on the sharing row.
+TEST_F(ExportarDados, GoogleDriveWritesATemporaryCsvAndHandsItOver)
+{
+    FDados.AppendRecord({7, QStringLiteral("Zé")});
+    QStringList lEnviados;
+    TOtr_ExportarDados::EnviarGoogleDrive() = [&](const QString &a) { lEnviados << a; };
+    RespostasDialogos r({[&](QWidget *w) {
+        auto *f = qobject_cast<TfOtr_ExportarDados *>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(f->Pnl_Compartilhar->isHidden());
+        EXPECT_FALSE(f->Btn_EnviarGoogleDrive->isHidden());
+        EXPECT_TRUE(f->Btn_EnviarEmail->isHidden());
+        EXPECT_TRUE(f->Btn_EnviarWhatsapp->isHidden());
+        f->Btn_EnviarGoogleDrive->Click();
+    }});
+    TOtr_ExportarDadosClass::ExportarDados(FGrade);
+    ASSERT_EQ(lEnviados.size(), 1);
+    EXPECT_TRUE(lEnviados.first().endsWith(QStringLiteral(".CSV"))) << lEnviados.first().toStdString();
+    QFile f(lEnviados.first());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\"7\";"));
 }
 
 }  // namespace
