@@ -7,6 +7,7 @@
 #include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
 #include "boleto/bancos/DOZuBancoAmazonia.h"
 #include "boleto/bancos/DOZuBancoBRB.h"
+#include "boleto/bancos/DOZuBancoBTGPactual.h"
 #include "boleto/bancos/DOZuBancoBanese.h"
 #include "boleto/bancos/DOZuBancoBanestes.h"
 #include "boleto/bancos/DOZuBancoBic.h"
@@ -15,6 +16,7 @@
 #include "boleto/bancos/DOZuBancoBradescoSICOOB.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoBrasilSICOOB.h"
+#include "boleto/bancos/DOZuBancoC6.h"
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
 #include "boleto/bancos/DOZuBancoCitiBank.h"
@@ -31,6 +33,7 @@
 #include "boleto/bancos/DOZuBancoSantander.h"
 #include "boleto/bancos/DOZuBancoSicoob.h"
 #include "boleto/bancos/DOZuBancoSicredi.h"
+#include "boleto/bancos/DOZuBancoSisprime.h"
 #include "boleto/bancos/DOZuBancoSofisa.h"
 #include "boleto/bancos/DOZuBancoSofisaItau.h"
 #include "boleto/bancos/DOZuBancoSofisaSantander.h"
@@ -85,7 +88,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, Criar<TDOZuBancoCitiBank>},
     {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, Criar<TDOZuBancoABCBrasil>},
     {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, Criar<TDOZuBancoDaycoval>},
-    {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
+    {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, Criar<TDOZuBancoSisprime>},
     {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, nullptr},
     {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, nullptr},
     {cobUnicredSC,               "TDOZuBancoUnicredSC",             237,  2, "BRADESCO", 0, Criar<TDOZuBancoUnicredSC>},
@@ -94,13 +97,13 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoDoBrasilWS,         "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, Criar<TDOZuBancoCresol>},
     {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, nullptr},
-    {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, nullptr},
+    {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, Criar<TDOZuBancoC6>},
     {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, nullptr},
     {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, Criar<TDOZuBancoInter>},
     {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, Criar<TDOZuBancoSofisaSantander>},
     {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
     {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, Criar<TDOZuBancoPenseBank>},
-    {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, nullptr},
+    {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, Criar<TDOZuBancoBTGPactual>},
     {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, nullptr},
     {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, nullptr},
     {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, nullptr},
@@ -112,7 +115,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoUY3,                "TDOZuBancoUY3",                   457,  2, "UY3", 0, Criar<TDOZuBancoUY3>},
     {cobBancoBocomBBM,           "TDOZuBancoBocomBBM",              237,  2, "BRADESCO", 107, Criar<TDOZuBancoBocomBBM>},
     {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, Criar<TDOZuBancoSicoob>},
-    {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
+    {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, Criar<TDOZuBancoSisprime>},
     {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, Criar<TDOZuBancoAilos>},
     {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, nullptr},
     {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, nullptr},

@@ -60,6 +60,8 @@ QStringList ConferirLayoutCnab(const TDescricaoLayoutCnab &ALayout)
     for (const TDescricaoRegistroCnab &r : ALayout.Registros) {
         const QString lRegistro = QStringLiteral("%1, %2").arg(ALayout.Nome, NomeRegistroCnab(r.Tipo));
         const bool lTamanhoValido = r.Tamanho == ALayout.Tamanho || (ALayout.Tamanho == 400 && r.Tamanho == 444) ||
+                                    (ALayout.Tamanho == 400 && r.Tipo == TTipoRegistroCnab::Detalhe1 &&
+                                     r.Tamanho == kDetalheLongoCnab400) ||
                                     (ALayout.Tamanho == 400 && r.Tipo == TTipoRegistroCnab::HeaderArquivo &&
                                      r.Tamanho == kHeaderCurtoCnab400);
         if (!lTamanhoValido)

@@ -19,7 +19,8 @@ void TArquivoRemessaCnab::Conferir(qsizetype ATamanhoLinha)
 {
     ++FNumero;
     const bool lHeaderCurto = FTamanho == 400 && FNumero == 1 && ATamanhoLinha == kHeaderCurtoCnab400;
-    if (ATamanhoLinha != FTamanho && !(FTamanho == 400 && ATamanhoLinha == 444) && !lHeaderCurto)
+    const bool lLongo400 = FTamanho == 400 && (ATamanhoLinha == 444 || ATamanhoLinha == kDetalheLongoCnab400);
+    if (ATamanhoLinha != FTamanho && !lLongo400 && !lHeaderCurto)
         FErradas << QStringLiteral("Linha %1 com %2 caracteres").arg(FNumero).arg(ATamanhoLinha);
 }
 
