@@ -13,6 +13,7 @@
 #include "boleto/bancos/DOZuBancoBic.h"
 #include "boleto/bancos/DOZuBancoBocomBBM.h"
 #include "boleto/bancos/DOZuBancoBradesco.h"
+#include "boleto/bancos/DOZuBancoBradescoMoneyPlus.h"
 #include "boleto/bancos/DOZuBancoBradescoSICOOB.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoBrasilSICOOB.h"
@@ -96,7 +97,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoDoBrasilAPI,        "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobBancoDoBrasilWS,         "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, Criar<TDOZuBancoCresol>},
-    {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, nullptr},
+    {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, Criar<TDOZuBancoBradescoMoneyPlus>},
     {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, Criar<TDOZuBancoC6>},
     {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, nullptr},
     {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, Criar<TDOZuBancoInter>},
