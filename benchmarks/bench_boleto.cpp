@@ -29,6 +29,9 @@ void ImprimirFigurasBoletoBancos5(const QMap<QString, double> &ATempos);
 // Banese, CrediSIS and ABC Brasil (bench_boleto_bancos6.cpp).
 void PrepararBoletoBancos6();
 void ImprimirFigurasBoletoBancos6(const QMap<QString, double> &ATempos);
+// C6, BTG Pactual and Money Plus (bench_boleto_bancos7.cpp).
+void PrepararBoletoBancos7();
+void ImprimirFigurasBoletoBancos7(const QMap<QString, double> &ATempos);
 void ImprimirFigurasBoletoBancosII(const QMap<QString, double> &ATempos);
 // The own CNAB layer's figures (bench_boleto_proprio.cpp).
 void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
@@ -278,6 +281,7 @@ int main(int argc, char **argv)
     PrepararBoletoBancosII();
     PrepararBoletoBancos5();
     PrepararBoletoBancos6();
+    PrepararBoletoBancos7();
     PrepararBoletoWS();
     ZelnarBench::TColetorMediana lColetor;
     ZelnarBench::Executar(&lColetor);
@@ -294,6 +298,7 @@ int main(int argc, char **argv)
     ImprimirFigurasBoletoBancosII(lColetor.Tempos);
     ImprimirFigurasBoletoBancos5(lColetor.Tempos);
     ImprimirFigurasBoletoBancos6(lColetor.Tempos);
+    ImprimirFigurasBoletoBancos7(lColetor.Tempos);
     ImprimirFigurasBoletoProprio(lColetor.Tempos);
     ImprimirFigurasBoletoCodigos(lColetor.Tempos);
     ImprimirFigurasBoletoWS(lColetor.Tempos);
