@@ -31,6 +31,8 @@
 #include "boleto/bancos/DOZuBancoMercantil.h"
 #include "boleto/bancos/DOZuBancoNordeste.h"
 #include "boleto/bancos/DOZuBancoPenseBank.h"
+#include "boleto/bancos/DOZuBancoPine.h"
+#include "boleto/bancos/DOZuBancoPineBradesco.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
 #include "boleto/bancos/DOZuBancoSicoob.h"
 #include "boleto/bancos/DOZuBancoSicredi.h"
@@ -90,8 +92,8 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, Criar<TDOZuBancoABCBrasil>},
     {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, Criar<TDOZuBancoDaycoval>},
     {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, Criar<TDOZuBancoSisprime>},
-    {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, nullptr},
-    {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, nullptr},
+    {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, Criar<TDOZuBancoPine>},
+    {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, Criar<TDOZuBancoPineBradesco>},
     {cobUnicredSC,               "TDOZuBancoUnicredSC",             237,  2, "BRADESCO", 0, Criar<TDOZuBancoUnicredSC>},
     {cobBancoAlfa,               "TDOZuBancoAlfa",                   25,  2, "BANCO ALFA S.A.", 0, nullptr},
     {cobBancoDoBrasilAPI,        "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
