@@ -33,6 +33,7 @@
 #include "boleto/bancos/DOZuBancoPenseBank.h"
 #include "boleto/bancos/DOZuBancoPine.h"
 #include "boleto/bancos/DOZuBancoPineBradesco.h"
+#include "boleto/bancos/DOZuBancoRendimento.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
 #include "boleto/bancos/DOZuBancoSicoob.h"
 #include "boleto/bancos/DOZuBancoSicredi.h"
@@ -101,7 +102,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, Criar<TDOZuBancoCresol>},
     {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, Criar<TDOZuBancoBradescoMoneyPlus>},
     {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, Criar<TDOZuBancoC6>},
-    {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, nullptr},
+    {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, Criar<TDOZuBancoRendimento>},
     {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, Criar<TDOZuBancoInter>},
     {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, Criar<TDOZuBancoSofisaSantander>},
     {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
