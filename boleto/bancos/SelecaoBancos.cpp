@@ -7,6 +7,7 @@
 #include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
 #include "boleto/bancos/DOZuBancoAmazonia.h"
 #include "boleto/bancos/DOZuBancoBRB.h"
+#include "boleto/bancos/DOZuBancoBS2.h"
 #include "boleto/bancos/DOZuBancoBTGPactual.h"
 #include "boleto/bancos/DOZuBancoBanese.h"
 #include "boleto/bancos/DOZuBancoBanestes.h"
@@ -105,7 +106,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, Criar<TDOZuBancoRendimento>},
     {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, Criar<TDOZuBancoInter>},
     {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, Criar<TDOZuBancoSofisaSantander>},
-    {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
+    {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, Criar<TDOZuBancoBS2>},
     {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, Criar<TDOZuBancoPenseBank>},
     {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, Criar<TDOZuBancoBTGPactual>},
     {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, nullptr},
