@@ -4,6 +4,7 @@
 #include "boleto/bancos/DEZOzAradeDiduv.h"
 #include "boleto/bancos/DOZuBancoABCBrasil.h"
 #include "boleto/bancos/DOZuBancoAilos.h"
+#include "boleto/bancos/DOZuBancoAlfa.h"
 #include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
 #include "boleto/bancos/DOZuBancoAmazonia.h"
 #include "boleto/bancos/DOZuBancoBRB.h"
@@ -97,7 +98,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, Criar<TDOZuBancoPine>},
     {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, Criar<TDOZuBancoPineBradesco>},
     {cobUnicredSC,               "TDOZuBancoUnicredSC",             237,  2, "BRADESCO", 0, Criar<TDOZuBancoUnicredSC>},
-    {cobBancoAlfa,               "TDOZuBancoAlfa",                   25,  2, "BANCO ALFA S.A.", 0, nullptr},
+    {cobBancoAlfa,               "TDOZuBancoAlfa",                   25,  2, "BANCO ALFA S.A.", 0, Criar<TDOZuBancoAlfa>},
     {cobBancoDoBrasilAPI,        "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobBancoDoBrasilWS,         "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, Criar<TDOZuBancoCresol>},
