@@ -32,6 +32,9 @@ void ImprimirFigurasBoletoBancos6(const QMap<QString, double> &ATempos);
 // Sulcredi, Vortx and Pefisa (bench_boleto_bancos8.cpp).
 void PrepararBoletoBancos8();
 void ImprimirFigurasBoletoBancos8(const QMap<QString, double> &ATempos);
+// C6, BTG Pactual and Money Plus (bench_boleto_bancos7.cpp).
+void PrepararBoletoBancos7();
+void ImprimirFigurasBoletoBancos7(const QMap<QString, double> &ATempos);
 void ImprimirFigurasBoletoBancosII(const QMap<QString, double> &ATempos);
 // The own CNAB layer's figures (bench_boleto_proprio.cpp).
 void ImprimirFigurasBoletoProprio(const QMap<QString, double> &ATempos);
@@ -282,6 +285,7 @@ int main(int argc, char **argv)
     PrepararBoletoBancos5();
     PrepararBoletoBancos6();
     PrepararBoletoBancos8();
+    PrepararBoletoBancos7();
     PrepararBoletoWS();
     ZelnarBench::TColetorMediana lColetor;
     ZelnarBench::Executar(&lColetor);
@@ -299,6 +303,7 @@ int main(int argc, char **argv)
     ImprimirFigurasBoletoBancos5(lColetor.Tempos);
     ImprimirFigurasBoletoBancos6(lColetor.Tempos);
     ImprimirFigurasBoletoBancos8(lColetor.Tempos);
+    ImprimirFigurasBoletoBancos7(lColetor.Tempos);
     ImprimirFigurasBoletoProprio(lColetor.Tempos);
     ImprimirFigurasBoletoCodigos(lColetor.Tempos);
     ImprimirFigurasBoletoWS(lColetor.Tempos);

@@ -141,6 +141,15 @@ QString TDOZuBancoNumeroBradesco::DefineCampoLivreCodigoBarras(const TDOZuTitulo
            PadLeft(lConta.right(7), 7, u'0') + u'0';
 }
 
+QString TDOZuBancoNumeroBradesco::EspecieUniprime(const QString &AEspecie)
+{
+    static constexpr TCodigoTexto<const char *> kEspecies[] = {
+        {"01", "DM"}, {"02", "NP"}, {"03", "NS"}, {"04", "CS"}, {"05", "REC"}, {"10", "LC"}, {"11", "ND"}, {"12", "DS"},
+        {"99", "Outros"},
+    };
+    return ComumCnab400::CodigoEspecie(kEspecies, AEspecie);
+}
+
 // --- occurrences: the layout of the file being read chooses the list
 
 TDOZuTipoOcorrencia TDOZuBancoNumeroBradesco::CodOcorrenciaToTipo(int ACodOcorrencia)
@@ -205,11 +214,13 @@ void TDOZuBancoNumeroBradesco::GerarRegistroTransacao400(const TDOZuTitulo &ATit
     TContextoBoleto c(*this, &ATitulo);
     c.Linhas = ARemessa.Count();
     ARemessa.Add(MontarRegistro(lLayout.Registro(TTipoRegistroCnab::Detalhe1), c));
-    if (ATitulo.Mensagem().Count() >= 2) {
+    if (ComRegistroMensagem400(ATitulo)) {
         c.Linhas = ARemessa.Count();
         ARemessa.Add(MontarRegistro(lLayout.Registro(TTipoRegistroCnab::Detalhe2), c));
     }
 }
+
+bool TDOZuBancoNumeroBradesco::ComRegistroMensagem400(const TDOZuTitulo &ATitulo) const { return ATitulo.Mensagem().Count() >= 2; }
 
 void TDOZuBancoNumeroBradesco::GerarRegistroTrailler400(TStringList &ARemessa)
 {

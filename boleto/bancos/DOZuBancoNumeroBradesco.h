@@ -48,8 +48,14 @@ public:
     // numbers described by the integer overload).
     virtual int CodigoOcorrenciaRetorno400(const QString &ALinha, int ANumeroLinha) const;
     virtual void LerMotivosRetorno400(TContextoRetornoBoleto &c, const QString &ALinha);
+    // Whether a title's message record follows its detail (two lines at least: the first goes
+    // in the detail).
+    virtual bool ComRegistroMensagem400(const TDOZuTitulo &ATitulo) const;
 
 protected:
+    // Uniprime's document kinds, which Sisprime keeps: the code of a kind compared trimmed, or
+    // the kind as held.
+    static QString EspecieUniprime(const QString &AEspecie);
     QString DefineCampoLivreCodigoBarras(const TDOZuTitulo &ATitulo) override;
 
 private:

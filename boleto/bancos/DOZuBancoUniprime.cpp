@@ -13,10 +13,6 @@ using namespace UtilBancos;
 namespace {
 
 // clang-format off
-constexpr TCodigoTexto<const char *> kEspecies[] = {
-    {"01", "DM"}, {"02", "NP"}, {"03", "NS"}, {"04", "CS"}, {"05", "REC"}, {"10", "LC"}, {"11", "ND"}, {"12", "DS"},
-    {"99", "Outros"},
-};
 // The rows the bank's list is known by; other codes answer "NN - Outros Motivos".
 constexpr ComumCnab400::TMotivo kMotivos[] = {
     {toRetornoBaixadoInstAgencia, 0, "00-Baixado conforme instrucoes na agencia"},
@@ -85,10 +81,7 @@ QString TDOZuBancoUniprime::MovimentoRemessa(TDOZuTipoOcorrencia ATipo) const
     return TabelasBancoBradesco::MovimentosRemessa(false).Codigo(ATipo);
 }
 
-QString TDOZuBancoUniprime::EspecieRemessa(const QString &AEspecie) const
-{
-    return ComumCnab400::CodigoEspecie(kEspecies, AEspecie);
-}
+QString TDOZuBancoUniprime::EspecieRemessa(const QString &AEspecie) const { return EspecieUniprime(AEspecie); }
 
 void TDOZuBancoUniprime::ConferirCodigoEmpresaRetorno(const QString &ACodigo) const
 {

@@ -4,18 +4,23 @@
 #include "boleto/bancos/DEZOzAradeDiduv.h"
 #include "boleto/bancos/DOZuBancoABCBrasil.h"
 #include "boleto/bancos/DOZuBancoAilos.h"
+#include "boleto/bancos/DOZuBancoAlfa.h"
 #include "boleto/bancos/DEZOzAradeDiduvBradesco.h"
 #include "boleto/bancos/DOZuBancoAmazonia.h"
 #include "boleto/bancos/DOZuBancoAsaas.h"
 #include "boleto/bancos/DOZuBancoBRB.h"
+#include "boleto/bancos/DOZuBancoBS2.h"
+#include "boleto/bancos/DOZuBancoBTGPactual.h"
 #include "boleto/bancos/DOZuBancoBanese.h"
 #include "boleto/bancos/DOZuBancoBanestes.h"
 #include "boleto/bancos/DOZuBancoBic.h"
 #include "boleto/bancos/DOZuBancoBocomBBM.h"
 #include "boleto/bancos/DOZuBancoBradesco.h"
+#include "boleto/bancos/DOZuBancoBradescoMoneyPlus.h"
 #include "boleto/bancos/DOZuBancoBradescoSICOOB.h"
 #include "boleto/bancos/DOZuBancoBrasil.h"
 #include "boleto/bancos/DOZuBancoBrasilSICOOB.h"
+#include "boleto/bancos/DOZuBancoC6.h"
 #include "boleto/bancos/DOZuBancoCaixa.h"
 #include "boleto/bancos/DOZuBancoCorrespondentesBradesco.h"
 #include "boleto/bancos/DOZuBancoCitiBank.h"
@@ -35,9 +40,13 @@
 #include "boleto/bancos/DOZuBancoOriginal.h"
 #include "boleto/bancos/DOZuBancoPefisa.h"
 #include "boleto/bancos/DOZuBancoPenseBank.h"
+#include "boleto/bancos/DOZuBancoPine.h"
+#include "boleto/bancos/DOZuBancoPineBradesco.h"
+#include "boleto/bancos/DOZuBancoRendimento.h"
 #include "boleto/bancos/DOZuBancoSantander.h"
 #include "boleto/bancos/DOZuBancoSicoob.h"
 #include "boleto/bancos/DOZuBancoSicredi.h"
+#include "boleto/bancos/DOZuBancoSisprime.h"
 #include "boleto/bancos/DOZuBancoSofisa.h"
 #include "boleto/bancos/DOZuBancoSulcredi.h"
 #include "boleto/bancos/DOZuBancoSofisaItau.h"
@@ -95,22 +104,22 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobCitiBank,                "TDOZuBancoCitiBank",              745,  5, "CITIBANK", 0, Criar<TDOZuBancoCitiBank>},
     {cobBancoABCBrasil,          "TDOZuBancoABCBrasil",             246,  2, "ABC Brasil", 0, Criar<TDOZuBancoABCBrasil>},
     {cobDaycoval,                "TDOZuBancoDaycoval",              707,  2, "Banco Daycoval", 0, Criar<TDOZuBancoDaycoval>},
-    {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
-    {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, nullptr},
-    {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, nullptr},
+    {cobUniprimeNortePR,         "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, Criar<TDOZuBancoSisprime>},
+    {cobBancoPine,               "TDOZuBancoPine",                  643,  2, "Pine", 0, Criar<TDOZuBancoPine>},
+    {cobBancoPineBradesco,       "TDOZuBancoPineBradesco",          237,  2, "Bradesco", 643, Criar<TDOZuBancoPineBradesco>},
     {cobUnicredSC,               "TDOZuBancoUnicredSC",             237,  2, "BRADESCO", 0, Criar<TDOZuBancoUnicredSC>},
-    {cobBancoAlfa,               "TDOZuBancoAlfa",                   25,  2, "BANCO ALFA S.A.", 0, nullptr},
+    {cobBancoAlfa,               "TDOZuBancoAlfa",                   25,  2, "BANCO ALFA S.A.", 0, Criar<TDOZuBancoAlfa>},
     {cobBancoDoBrasilAPI,        "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobBancoDoBrasilWS,         "TDOZuBancoBrasil",                  1,  9, "Banco do Brasil", 0, Criar<TDOZuBancoBrasil>},
     {cobBancoCresol,             "TDOZuBancoCresol",                133,  3, "Cresol", 0, Criar<TDOZuBancoCresol>},
-    {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, nullptr},
-    {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, nullptr},
-    {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, nullptr},
+    {cobMoneyPlus,               "TDOZuBancoBradescoMoneyPlus",     274,  7, "MONEYPLUS", 0, Criar<TDOZuBancoBradescoMoneyPlus>},
+    {cobBancoC6,                 "TDOZuBancoC6",                    336,  0, "C6BANK", 0, Criar<TDOZuBancoC6>},
+    {cobBancoRendimento,         "TDOZuBancoRendimento",            633,  2, "RENDIMENTO", 0, Criar<TDOZuBancoRendimento>},
     {cobBancoInter,              "TDOZuBancoInter",                  77,  9, "INTER", 0, Criar<TDOZuBancoInter>},
     {cobBancoSofisaSantander,    "TDOZuBancoSofisaSantander",        33,  7, "Banco Sofisa", 637, Criar<TDOZuBancoSofisaSantander>},
-    {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, nullptr},
+    {cobBS2,                     "TDOZuBancoBS2",                   218,  6, "Banco Bs2", 0, Criar<TDOZuBancoBS2>},
     {cobPenseBankAPI,            "TDOZuBancoPenseBank",               1,  9, "Pense Bank", 0, Criar<TDOZuBancoPenseBank>},
-    {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, nullptr},
+    {cobBTGPactual,              "TDOZuBancoBTGPactual",            208,  1, "BTG Pactual", 0, Criar<TDOZuBancoBTGPactual>},
     {cobBancoOriginal,           "TDOZuBancoOriginal",              212,  7, "ORIGINAL", 0, Criar<TDOZuBancoOriginal>},
     {cobBancoVotorantim,         "TDOZuBancoVotorantim",            655,  6, "Banco Votorantim", 0, Criar<TDOZuBancoVotorantim>},
     {cobBancoPefisa,             "TDOZuBancoPefisa",                174,  0, "PEFISA", 0, Criar<TDOZuBancoPefisa>},
@@ -122,7 +131,7 @@ constexpr TDOZuBancoSelecao kBancos[] = {
     {cobBancoUY3,                "TDOZuBancoUY3",                   457,  2, "UY3", 0, Criar<TDOZuBancoUY3>},
     {cobBancoBocomBBM,           "TDOZuBancoBocomBBM",              237,  2, "BRADESCO", 107, Criar<TDOZuBancoBocomBBM>},
     {cobBancoSicoob,             "TDOZuBancoSicoob",                756,  0, "SICOOB", 0, Criar<TDOZuBancoSicoob>},
-    {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, nullptr},
+    {cobBancoSisprime,           "TDOZuBancoSisprime",               84,  1, "SISPRIME", 0, Criar<TDOZuBancoSisprime>},
     {cobBancoAilos,              "TDOZuBancoAilos",                  85,  0, "AILOS", 0, Criar<TDOZuBancoAilos>},
     {cobBancoCora,               "TDOZuBancoCora",                  403,  9, "CORA", 0, Criar<TDOZuBancoCora>},
     {cobBancoSulcredi,           "TDOZuBancoSulcredi",              322,  0, "SULCREDI", 0, Criar<TDOZuBancoSulcredi>},

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include "Currency.h"
@@ -35,6 +36,17 @@
 #define INICIO_SEGMENTO_LOTE_240(ALetra)                                                                          \
     {1, 3, Cnab::Num, kBanco}, {4, 7, Cnab::Fixo, "0001"}, {8, 8, Cnab::Fixo, "3"}, {9, 13, Cnab::Num, kSequencia}, \
         {14, 14, Cnab::Fixo, ALetra}, {15, 15, Cnab::Brancos}, {16, 17, Cnab::Num, kMovimento}
+
+// Field tables joined in order into one, at compile time: a record that is another one with
+// fields added (a detail and the invoice key after it).
+template <typename C, std::size_t... N>
+constexpr std::array<TCampoCnab<C>, (N + ...)> JuntarCamposCnab(const TCampoCnab<C> (&...APartes)[N])
+{
+    std::array<TCampoCnab<C>, (N + ...)> r{};
+    std::size_t i = 0;
+    ((std::copy(std::begin(APartes), std::end(APartes), r.begin() + i), i += N), ...);
+    return r;
+}
 
 namespace PreenchimentoCnab {
 

@@ -11,7 +11,7 @@
 // read only the count of lines and the last one (a trailer's sequence, a record completed).
 class TArquivoRemessaCnab {
 public:
-    // ATamanho: 240 or 400 (a 400 file may hold 444-character records and open with a short
+    // ATamanho: 240 or 400 (a 400 file may hold 444- and 710-character records and open with a short
     // header, kHeaderCurtoCnab400); room is taken for
     // four records a title.
     TArquivoRemessaCnab(int ATamanho, bool ARemoverAcentos, int ATitulos);

@@ -27,6 +27,8 @@ QString NomeRegistroCnab(TTipoRegistroCnab ATipo);
 // A CNAB 400 remittance may open with a short header of its own length: the 39 characters
 // of the "DCB001" header some banks take before their 400-character details.
 constexpr int kHeaderCurtoCnab400 = 39;
+// Beside 400 and 444, the one longer CNAB 400 detail: C6's record 1 of 710 characters.
+constexpr int kDetalheLongoCnab400 = 710;
 
 // How a record's sequence number (the context's Sequencia) is set before it is written.
 enum class TSequenciaCnab : quint8 {
@@ -74,7 +76,7 @@ struct TDescricaoRegistroCnab {
 };
 struct TDescricaoLayoutCnab {
     QString Nome;
-    int Tamanho = 0;  // 240 or 400 (a 400 layout may hold 444-character records)
+    int Tamanho = 0;  // 240 or 400 (a 400 layout may hold 444-character records and 710-character details)
     QList<TDescricaoRegistroCnab> Registros;
 };
 

@@ -144,6 +144,15 @@ TEST(LayoutsCnab, ConferenciaApontaCadaDefeito)
     const TDescricaoLayoutCnab lCurto{QStringLiteral("curto"), 400,
                                       {{TTipoRegistroCnab::Detalhe1, 39, {lCampo(1, 39, Cnab::Alfa, "d")}}}};
     EXPECT_TRUE(ConferirLayoutCnab(lCurto).join(u'\n').contains(QStringLiteral("registro de 39 caracteres")));
+    // A 400 file takes a detail 1 of 710 characters, no other record of that length.
+    for (const TTipoRegistroCnab lTipo : {TTipoRegistroCnab::Detalhe1, TTipoRegistroCnab::Detalhe2}) {
+        const TDescricaoLayoutCnab lLongo{QStringLiteral("longo"), 400, {{lTipo, 710, {lCampo(1, 710, Cnab::Alfa, "d")}}}};
+        EXPECT_EQ(ConferirLayoutCnab(lLongo).join(u'\n').contains(QStringLiteral("registro de 710 caracteres")),
+                  lTipo != TTipoRegistroCnab::Detalhe1);
+    }
+    const TDescricaoLayoutCnab lLongo240{QStringLiteral("longo"), 240,
+                                         {{TTipoRegistroCnab::Detalhe1, 710, {lCampo(1, 710, Cnab::Alfa, "d")}}}};
+    EXPECT_FALSE(ConferirLayoutCnab(lLongo240).isEmpty());
     for (const Caso &c : kCasos) {
         SCOPED_TRACE(c.Nome);
         const TDescricaoLayoutCnab l{QStringLiteral("teste"), 240, {{TTipoRegistroCnab::HeaderArquivo, 240, c.Campos}}};
