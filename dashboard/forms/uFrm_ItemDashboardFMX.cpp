@@ -22,11 +22,6 @@ QString CorCss(const QColor &c)
     return c.name(QColor::HexRgb);
 }
 
-QColor CorCard()
-{
-    const qint32 c = CoresSistemaAtual().CorCard;
-    return c == 0 ? QColor(0x1F, 0x3F, 0x6E) : ColorToQColor(TColor(c));
-}
 
 
 }  // namespace
@@ -58,7 +53,7 @@ void TProgressAnel::paintEvent(QPaintEvent *)
     const QRectF r((width() - d) / 2.0, (height() - d) / 2.0, d, d);
     p.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 10));
     p.drawEllipse(r);
-    p.setPen(QPen(CorCard(), 10, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(CorCardDashboard(), 10, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(r, -FAngulo * 16, 90 * 16);
 }
 
@@ -159,7 +154,7 @@ void TFrm_ItemDashboardFMX::ConfigurarItem(const QString &pTitulo, TDashboardIte
 
 void TFrm_ItemDashboardFMX::PintarDestaque(bool pComCor)
 {
-    const QColor c = pComCor && FCorDestaque.isValid() ? FCorDestaque : CorCard();
+    const QColor c = pComCor && FCorDestaque.isValid() ? FCorDestaque : CorCardDashboard();
     Pnl_Destaque->setStyleSheet(QStringLiteral("#Pnl_Destaque{background:%1;border-top-left-radius:10px;"
                                                "border-bottom-left-radius:10px;}")
                                     .arg(CorCss(c)));

@@ -4,6 +4,8 @@
 #include <type_traits>
 
 #include "StdCtrls.h"
+#include "TControl.h"
+#include "TCoresSistema.h"
 #include "TPZ_Fontes.h"
 
 // What the dashboard's widgets share: a control takes its part's name as its object
@@ -27,4 +29,11 @@ inline void BotaoIcone(TSpeedButton *b, char32_t pGlifo, int pPixels, const QStr
     b->setToolTip(pDica);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);
+}
+
+// The theme's card colour, which a tile's stripe takes when the tile sets none.
+inline QColor CorCardDashboard()
+{
+    const qint32 c = CoresSistemaAtual().CorCard;
+    return c == 0 ? QColor(0x1F, 0x3F, 0x6E) : ColorToQColor(TColor(c));
 }

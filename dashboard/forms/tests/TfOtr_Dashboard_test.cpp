@@ -163,10 +163,7 @@ protected:
         // An operator refused the general sales report (1: no).
         ASSERT_TRUE(TPZ_ControleUsuario::VerificaModulos(ModulosSistema(), false));
         const int u = NovoUsuario(QStringLiteral("OPERADOR"), QStringLiteral("OPERA1"));
-        Executar(QStringLiteral("insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
-                                "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) select gen_id(GEN_SYS_USUARIO_MUDULO, 1), %1, ID, "
-                                "1, 0, 0, 0 from SYS_MODULO where MODULO = 'TfRel_VendasGeral'")
-                     .arg(u));
+        PermissaoModulo(u, QStringLiteral("TfRel_VendasGeral"), 1);
         DadosGerais->UsuarioAtual()->ID = u;
         GSysCfgLoader()->Load(GSysCfg());
     }
