@@ -1,5 +1,7 @@
 #include "dashboard/uT_DashboardVendasSQL.h"
 
+#include "dashboard/uT_DashboardSQL.h"
+
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -10,61 +12,15 @@
 #include "FormatSettings.h"
 #include "uT_TipoComumException.h"
 
+using namespace DashboardSQL;
+
 namespace {
 
-// Sale order types, settled and invoiced orders, printed invoices.
-constexpr int kTipoVenda = 0;
-constexpr int kPedidoBaixado = 2;
-constexpr int kPedidoFaturado = 4;
-constexpr int kNotaImpressa = 1;
-
 const QString CR = QStringLiteral("\r");
-
-QString N(qint64 v)
-{
-    return QString::number(v);
-}
 
 QString D(const QDate &d)
 {
     return TDashboardPeriodo::DataSQL(d);
-}
-
-// Rolls the loaders' transaction back whatever happens: they write nothing.
-class TDesfazer {
-public:
-    explicit TDesfazer(TAbsTransaction *t) : FT(t) {}
-    ~TDesfazer()
-    {
-        try {
-            while (FT->InTransaction())
-                FT->Rollback();
-        } catch (...) {
-        }
-    }
-
-private:
-    TAbsTransaction *FT;
-};
-
-void Abrir(TAbsQuery *q, const QString &pSQL)
-{
-    q->Close();
-    q->SQL().SetText(pSQL);
-    q->Open();
-}
-
-double Valor(TAbsQuery *q, const QString &pColuna)
-{
-    if (q->Eof())
-        return 0;
-    TAbsField &f = q->FieldByName(pColuna);
-    return f.IsNull() ? 0 : f.AsFloat();
-}
-
-QString LinhaEmpresa(const QString &pPrefixo, qint32 pEmpresa)
-{
-    return pEmpresa != 0 ? pPrefixo + N(pEmpresa) : QString();
 }
 
 }  // namespace
@@ -97,7 +53,8 @@ QString TDashboardVendasSQL::SQLFigura(TDashboardItem pTipo, const TDashboardInt
 {
     // Lines 3 to 6 of the total sold, shared by three of the four tiles.
     const QStringList lFiltroPedido{
-        QStringLiteral("inner join TIPO_PEDIDO tp on tp.id=ped.fk_tipo_pedido and tp.tipo=") + N(kTipoVenda),
+        // "+ 0": the few order types are hashed once instead of looked up for every order of the period.
+        QStringLiteral("inner join TIPO_PEDIDO tp on tp.id + 0=ped.fk_tipo_pedido and tp.tipo=") + N(kTipoVenda),
         QStringLiteral("where ped.status in(") + N(kPedidoBaixado) + QStringLiteral(",") + N(kPedidoFaturado)
             + QStringLiteral(")"),
         LinhaEmpresa(QStringLiteral("and ped.fk_empresa="), pEmpresa),

@@ -12,6 +12,12 @@ class TFrm_DashVendasTotalFMX;
 class TFrm_DashVendasTotalFaturadoFMX;
 class TFrm_DashVendasNroVendasFMX;
 class TFrm_DashVendasTicketMedioFMX;
+class TFrm_DashVendaClienteRegiaoFMX;
+class TFrm_DashVendaTopClientesFMX;
+class TFrm_DashNovosClientesFMX;
+class TFrm_DashVendasClienteAtivacaoFMX;
+class TFrm_DashVendaClientesNovosAntigosFMX;
+class TFrm_DashCarteiraClientesFMX;
 
 // The sales page of the dashboard: the tiles in a vertical scroll, the tile loader,
 // the overlay for a user without the right to the general sales report, the print
@@ -47,6 +53,12 @@ public:
     TFrm_DashVendasTotalFaturadoFMX *Frm_DashTotalFaturadoFMX = nullptr;
     TFrm_DashVendasNroVendasFMX *Frm_DashVendasNroVendasFMX = nullptr;
     TFrm_DashVendasTicketMedioFMX *Frm_VendasTicketMedioFMX = nullptr;
+    TFrm_DashVendaClienteRegiaoFMX *Frm_DashVendaClienteRegiaoFMX = nullptr;
+    TFrm_DashVendaTopClientesFMX *Frm_DashVendaTopClientesFMX = nullptr;
+    TFrm_DashNovosClientesFMX *Frm_DashNovosClientesFMX = nullptr;
+    TFrm_DashVendasClienteAtivacaoFMX *Frm_DashVendasClienteAtivacaoFMX = nullptr;
+    TFrm_DashVendaClientesNovosAntigosFMX *Frm_DashVendaClientesNovosAntigosFMX = nullptr;
+    TFrm_DashCarteiraClientesFMX *Frm_DashCarteiraClientesFMX = nullptr;
 
     // Where the print's picture is written (the system's temporary folder unless a test says).
     static QString &PastaTemporaria();
