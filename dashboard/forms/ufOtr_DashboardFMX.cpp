@@ -236,6 +236,28 @@ void TfOtr_DashboardFMX::Print(const QString &pEmpresa)
     QFile::remove(lArquivo);
 }
 
+void TfOtr_DashboardFMX::PrintGraficos(TDashboardConjunto pConjunto, const QString &pEmpresa)
+{
+    // In the order of the set's picture boxes.
+    const QList<QWidget *> lClientes{Frm_DashVendaClienteRegiaoFMX,        Frm_DashVendaTopClientesFMX,
+                                     Frm_DashNovosClientesFMX,             Frm_DashVendaClientesNovosAntigosFMX,
+                                     Frm_DashVendasClienteAtivacaoFMX,     Frm_DashCarteiraClientesFMX};
+    QList<QWidget *> lTiles;
+    if (pConjunto == TDashboardConjunto::Vendas)
+        lTiles << Frm_DashVendasGeralFMX << Frm_DashVendasTotalFMX << Frm_DashTotalFaturadoFMX
+               << Frm_DashVendasNroVendasFMX << Frm_VendasTicketMedioFMX;
+    lTiles << lClientes;
+    QList<QImage> lImagens;
+    for (QWidget *t : lTiles)
+        lImagens << t->grab().toImage();
+    // The viewer owns the module from here.
+    auto *m = new TDMRel_Dashboard();
+    if (pConjunto == TDashboardConjunto::Vendas)
+        m->ImprimirGraficosVendaNFE(pEmpresa, lImagens);
+    else
+        m->ImprimirGraficosCliente(pEmpresa, lImagens);
+}
+
 void TfOtr_DashboardFMX::InfoAjuda()
 {
     const QString lManual = GetConfiguracaoOculta("URL_MANUAL").trimmed();

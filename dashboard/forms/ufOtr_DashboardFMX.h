@@ -19,6 +19,9 @@ class TFrm_DashVendasClienteAtivacaoFMX;
 class TFrm_DashVendaClientesNovosAntigosFMX;
 class TFrm_DashCarteiraClientesFMX;
 
+// The fixed chart sets the page prints: the eleven sales tiles, the six customer tiles.
+enum class TDashboardConjunto { Vendas, Clientes };
+
 // The sales page of the dashboard: the tiles in a vertical scroll, the tile loader,
 // the overlay for a user without the right to the general sales report, the print
 // of the whole page and its online help. The dashboard screen holds it as a widget.
@@ -35,6 +38,8 @@ public:
     // Locks the page when the current user lacks the right to the general sales report.
     void VerificaPermissao();
     void Print(const QString &pEmpresa);
+    // The tiles' pictures in the fixed layout of the set.
+    void PrintGraficos(TDashboardConjunto pConjunto, const QString &pEmpresa);
     void InfoAjuda();
     QList<TFrm_ItemDashboardFMX *> Tiles() const;
     bool Bloqueada() const;
