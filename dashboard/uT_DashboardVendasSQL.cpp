@@ -51,7 +51,7 @@ QString TDashboardVendasSQL::ChaveAnterior(TDashboardItem pTipo)
 
 QString TDashboardVendasSQL::SQLFigura(TDashboardItem pTipo, const TDashboardIntervalo &p, qint32 pEmpresa)
 {
-    // Lines 3 to 6 of the total sold, shared by three of the four tiles.
+    // The filter of the items per sale.
     const QStringList lFiltroPedido{
         // "+ 0": the few order types are hashed once instead of looked up for every order of the period.
         QStringLiteral("inner join TIPO_PEDIDO tp on tp.id + 0=ped.fk_tipo_pedido and tp.tipo=") + N(kTipoVenda),
@@ -61,15 +61,27 @@ QString TDashboardVendasSQL::SQLFigura(TDashboardItem pTipo, const TDashboardInt
         QStringLiteral("and ped.DATA_SAIDA_ENTRADA between  Cast('") + D(p.Inicio)
             + QStringLiteral("' as date)  and  Cast('") + D(p.Fim) + QStringLiteral("' as date)")};
     const QString lJoinEmpresa = QStringLiteral("inner join cadastro emp on emp.id = ped.FK_EMPRESA");
+    // The totals add the period's orders up by company and order type first and look the
+    // few groups up afterwards: the same orders count (a sale type, an existing company),
+    // without two look-ups for every order of the period.
+    const QStringList lFiltroGrupo{
+        QStringLiteral("where ped.status in(") + N(kPedidoBaixado) + QStringLiteral(",") + N(kPedidoFaturado)
+            + QStringLiteral(")"),
+        LinhaEmpresa(QStringLiteral("and ped.fk_empresa="), pEmpresa),
+        QStringLiteral("and ped.DATA_SAIDA_ENTRADA between  Cast('") + D(p.Inicio)
+            + QStringLiteral("' as date)  and  Cast('") + D(p.Fim) + QStringLiteral("' as date)"),
+        QStringLiteral("group by 1, 2) g"), QStringLiteral("inner join cadastro emp on emp.id = g.FK_EMPRESA"),
+        QStringLiteral("inner join TIPO_PEDIDO tp on tp.id = g.fk_tipo_pedido and tp.tipo=") + N(kTipoVenda)};
+    const QString lGrupo = QStringLiteral("select ped.fk_empresa, ped.fk_tipo_pedido, sum (ped.TOTAL_PEDIDO) "
+                                          "TOTAL_PEDIDO, count(*) QUANTIDADE from pedido ped");
     QStringList l;
     switch (pTipo) {
     case TDshbdIt_VendasTotal:
-        l << QStringLiteral("select sum (ped.TOTAL_PEDIDO)TOTAL_PEDIDO from pedido ped") << lJoinEmpresa
-          << lFiltroPedido;
+        l << QStringLiteral("select sum (g.TOTAL_PEDIDO)TOTAL_PEDIDO from (") << lGrupo << lFiltroGrupo;
         break;
     case TDshbdIt_VendasTicketMedio:
-        l << QStringLiteral("select sum (ped.TOTAL_PEDIDO) / COUNT(*) TICKET_MEDIO from pedido ped") << lJoinEmpresa
-          << lFiltroPedido;
+        l << QStringLiteral("select sum (g.TOTAL_PEDIDO) / sum (g.QUANTIDADE) TICKET_MEDIO from (") << lGrupo
+          << lFiltroGrupo;
         break;
     case TDshbdIt_VendasNroVendas:
         l << QStringLiteral("select (cast(sum(quantidade) as float) /cast(count(*) as float) ) media from(")
