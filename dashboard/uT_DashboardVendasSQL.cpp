@@ -51,16 +51,6 @@ QString TDashboardVendasSQL::ChaveAnterior(TDashboardItem pTipo)
 
 QString TDashboardVendasSQL::SQLFigura(TDashboardItem pTipo, const TDashboardIntervalo &p, qint32 pEmpresa)
 {
-    // The filter of the items per sale.
-    const QStringList lFiltroPedido{
-        // "+ 0": the few order types are hashed once instead of looked up for every order of the period.
-        QStringLiteral("inner join TIPO_PEDIDO tp on tp.id + 0=ped.fk_tipo_pedido and tp.tipo=") + N(kTipoVenda),
-        QStringLiteral("where ped.status in(") + N(kPedidoBaixado) + QStringLiteral(",") + N(kPedidoFaturado)
-            + QStringLiteral(")"),
-        LinhaEmpresa(QStringLiteral("and ped.fk_empresa="), pEmpresa),
-        QStringLiteral("and ped.DATA_SAIDA_ENTRADA between  Cast('") + D(p.Inicio)
-            + QStringLiteral("' as date)  and  Cast('") + D(p.Fim) + QStringLiteral("' as date)")};
-    const QString lJoinEmpresa = QStringLiteral("inner join cadastro emp on emp.id = ped.FK_EMPRESA");
     // The totals add the period's orders up by company and order type first and look the
     // few groups up afterwards: the same orders count (a sale type, an existing company),
     // without two look-ups for every order of the period.
@@ -84,23 +74,24 @@ QString TDashboardVendasSQL::SQLFigura(TDashboardItem pTipo, const TDashboardInt
           << lFiltroGrupo;
         break;
     case TDshbdIt_VendasNroVendas:
-        l << QStringLiteral("select (cast(sum(quantidade) as float) /cast(count(*) as float) ) media from(")
-          << QStringLiteral("select sum (it.QUANTIDADE) quantidade  from pedido ped") << lJoinEmpresa
-          // "+ 0" keeps the planner from walking every item of the table in order-key order:
-          // the period's orders come first by their date, then their items (ten times faster
-          // on a million orders, the same rows).
-          << QStringLiteral("inner join pedido_item it on it.FK_PEDIDO = ped.id + 0") << lFiltroPedido
-          << QStringLiteral("group by ped.id)");
+        // Items and orders by company and order type; "+ 0" keeps the planner from walking
+        // every item of the table in order-key order: the period's orders come first by
+        // their date, then their items. An order without items does not count.
+        l << QStringLiteral("select cast(sum(g.QUANTIDADE) as float) / sum(g.PEDIDOS) media from (")
+          << QStringLiteral("select ped.fk_empresa, ped.fk_tipo_pedido, sum (it.QUANTIDADE) QUANTIDADE, "
+                            "count(distinct ped.id) PEDIDOS from pedido ped")
+          << QStringLiteral("inner join pedido_item it on it.FK_PEDIDO = ped.id + 0") << lFiltroGrupo;
         break;
     case TDshbdIt_VendasTotalFaturado:
-        l << QStringLiteral("select") << QStringLiteral("sum (Nf.TOTAL_NOTA)TOTAL_PEDIDO")
+        l << QStringLiteral("select sum (g.TOTAL_NOTA)TOTAL_PEDIDO from (")
+          << QStringLiteral("select Nf.FK_EMPRESA, Nf.FK_TIPO_PEDIDO, sum (Nf.TOTAL_NOTA) TOTAL_NOTA")
           << QStringLiteral("from NOTA_FISCAL Nf") << QStringLiteral("inner join PEDIDO Ped on Ped.ID = Nf.FK_PEDIDO")
-          << QStringLiteral("inner join CADASTRO Emp on Emp.ID = Nf.FK_EMPRESA")
-          << QStringLiteral("inner join TIPO_PEDIDO Tp on Tp.ID = Nf.FK_TIPO_PEDIDO and Tp.TIPO = ") + N(kTipoVenda)
           << QStringLiteral("where Nf.STATUS = ") + N(kNotaImpressa)
           << LinhaEmpresa(QStringLiteral("and Nf.FK_EMPRESA = "), pEmpresa)
           << QStringLiteral("and Nf.DATA_COMPETENCIA between cast('") + D(p.Inicio)
-                 + QStringLiteral("' as date) and cast('") + D(p.Fim) + QStringLiteral("' as date)");
+                 + QStringLiteral("' as date) and cast('") + D(p.Fim) + QStringLiteral("' as date)")
+          << QStringLiteral("group by 1, 2) g") << QStringLiteral("inner join CADASTRO Emp on Emp.ID = g.FK_EMPRESA")
+          << QStringLiteral("inner join TIPO_PEDIDO Tp on Tp.ID = g.FK_TIPO_PEDIDO and Tp.TIPO = ") + N(kTipoVenda);
         break;
     default:
         throw TExceptionErroInterno(QStringLiteral("O card %1 não tem consulta de vendas.").arg(int(pTipo)));
