@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QObject>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QThread>
@@ -28,12 +30,44 @@
 #include "uT_TipoComumChaveOculta.h"
 #include "uT_TipoComumException.h"
 
+namespace {
+
+// Work the listener hands to the GUI thread. It posts an event instead of asking Qt which
+// thread it is on: that question adopts the plain thread into Qt, whose data then outlives it.
+class TEventoTarefa : public QEvent {
+public:
+    static QEvent::Type Tipo()
+    {
+        static const QEvent::Type t = QEvent::Type(QEvent::registerEventType());
+        return t;
+    }
+    explicit TEventoTarefa(std::function<void()> pTarefa) : QEvent(Tipo()), Tarefa(std::move(pTarefa)) {}
+    std::function<void()> Tarefa;
+};
+
+// Lives on the GUI thread (made there with the listener) and runs what the listener posts.
+class TEntregaPrincipal : public QObject {
+public:
+    TEntregaPrincipal() { TEventoTarefa::Tipo(); }
+    bool event(QEvent *e) override
+    {
+        if (e->type() != TEventoTarefa::Tipo())
+            return QObject::event(e);
+        static_cast<TEventoTarefa *>(e)->Tarefa();
+        return true;
+    }
+};
+
+}  // namespace
+
 // A listener on 127.0.0.1 for the browser's return: one request per connection,
 // answered with the page its handler gives, on a thread of its own.
 class TOuvinteOAuth {
 public:
-    // Runs on the listener's thread; pParado turns true when the listener is stopping.
-    using TManipulador = std::function<QByteArray(const QString &pQuery, const std::atomic<bool> &pParado)>;
+    // Runs on the listener's thread; pParado turns true when the listener is stopping, and
+    // pPrincipal takes posted work to the GUI thread.
+    using TManipulador =
+        std::function<QByteArray(const QString &pQuery, const std::atomic<bool> &pParado, QObject *pPrincipal)>;
 
     // The first port of pDe..pAte that binds; Porta() is -1 when none does.
     TOuvinteOAuth(int pDe, int pAte, TManipulador pManipulador) : FManipulador(std::move(pManipulador))
@@ -99,7 +133,7 @@ private:
         const QByteArray lAlvo = lPartes.size() >= 2 ? lPartes.at(1) : QByteArray();
         const qsizetype q = lAlvo.indexOf('?');
         const QString lQuery = q < 0 ? QString() : QString::fromUtf8(lAlvo.mid(q + 1));
-        const QByteArray lCorpo = FManipulador(lQuery, FParar);
+        const QByteArray lCorpo = FManipulador(lQuery, FParar, &FPrincipal);
         const QByteArray r = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
                              "Connection: close\r\nContent-Length: "
                              + QByteArray::number(lCorpo.size()) + "\r\n\r\n" + lCorpo;
@@ -113,6 +147,7 @@ private:
     }
 
     TManipulador FManipulador;
+    TEntregaPrincipal FPrincipal;
     int FSocket = -1;
     int FPorta = -1;
     std::atomic<bool> FParar{false};
@@ -216,24 +251,21 @@ namespace {
 
 // Runs pTarefa on the GUI thread with the object, if it still lives; with pEsperar the
 // listener waits for it, but never past its own stop (the GUI thread may be the one stopping it).
-bool NaPrincipal(const std::shared_ptr<TVidaOAuth> &pVida, const std::function<void(TOtr_EmailApiBase *)> &pTarefa,
-                 bool pEsperar, const std::atomic<bool> &pParado)
+// Called on the listener's thread only.
+bool NaPrincipal(QObject *pPrincipal, const std::shared_ptr<TVidaOAuth> &pVida,
+                 const std::function<void(TOtr_EmailApiBase *)> &pTarefa, bool pEsperar, const std::atomic<bool> &pParado)
 {
-    QCoreApplication *a = QCoreApplication::instance();
-    if (!a || NaThreadPrincipal()) {
+    if (!QCoreApplication::instance()) {
         if (TOtr_EmailApiBase *o = pVida->Objeto)
             pTarefa(o);
         return true;
     }
     auto lFeito = std::make_shared<QSemaphore>();
-    QMetaObject::invokeMethod(
-        a,
-        [pVida, pTarefa, lFeito] {
-            if (TOtr_EmailApiBase *o = pVida->Objeto)
-                pTarefa(o);
-            lFeito->release();
-        },
-        Qt::QueuedConnection);
+    QCoreApplication::postEvent(pPrincipal, new TEventoTarefa([pVida, pTarefa, lFeito] {
+                                    if (TOtr_EmailApiBase *o = pVida->Objeto)
+                                        pTarefa(o);
+                                    lFeito->release();
+                                }));
     while (pEsperar && !lFeito->tryAcquire(1, 50))
         if (pParado)
             return false;
@@ -381,8 +413,8 @@ bool TOtr_EmailApiBase::GetAccessToken()
     FEstado = Aleatorio(24);
     FVerificador = Aleatorio(48);
     HTTPServer = std::make_unique<TOuvinteOAuth>(
-        3000, 5000, [lVida = FVida](const QString &q, const std::atomic<bool> &pParado) {
-            return HTTPServerCommandGet(lVida, q, pParado);
+        3000, 5000, [lVida = FVida](const QString &q, const std::atomic<bool> &pParado, QObject *pPrincipal) {
+            return HTTPServerCommandGet(lVida, q, pParado, pPrincipal);
         });
     FPort = HTTPServer->Porta();
     Navegador().Abrir(GetAuthorizationUrl());
@@ -396,7 +428,7 @@ bool TOtr_EmailApiBase::GetAccessToken()
 }
 
 QByteArray TOtr_EmailApiBase::HTTPServerCommandGet(const std::shared_ptr<TVidaOAuth> &pVida, const QString &pQuery,
-                                                   const std::atomic<bool> &pParado)
+                                                   const std::atomic<bool> &pParado, QObject *pPrincipal)
 {
     const QUrlQuery q(pQuery);
     QString lTexto;
@@ -410,7 +442,7 @@ QByteArray TOtr_EmailApiBase::HTTPServerCommandGet(const std::shared_ptr<TVidaOA
     // exchanged. The state is taken once, so a repeated return exchanges nothing either.
     int lResultado = 0;  // 0 not ours, 1 no code, 2 exchanged, 3 consent incomplete
     NaPrincipal(
-        pVida,
+        pPrincipal, pVida,
         [&](TOtr_EmailApiBase *o) {
             if (o->FEstado.isEmpty() || lEstado != o->FEstado)
                 return;
@@ -434,7 +466,7 @@ QByteArray TOtr_EmailApiBase::HTTPServerCommandGet(const std::shared_ptr<TVidaOA
     if (lResultado == 3)
         return PaginaB();
     NaPrincipal(
-        pVida,
+        pPrincipal, pVida,
         [](TOtr_EmailApiBase *o) {
             if (o->FCallBackLogin)
                 o->FCallBackLogin();

@@ -10,6 +10,7 @@
 #include "TDOZuHTTP.h"
 #include "uT_EMail.h"
 
+class QObject;
 class TOuvinteOAuth;
 struct TVidaOAuth;
 
@@ -69,7 +70,7 @@ public:
 protected:
     // The listener's answer to the browser's return (its query text), on the listener's thread.
     static QByteArray HTTPServerCommandGet(const std::shared_ptr<TVidaOAuth> &pVida, const QString &pQuery,
-                                           const std::atomic<bool> &pParado);
+                                           const std::atomic<bool> &pParado, QObject *pPrincipal);
     virtual QString GetAuthorizationUrl() = 0;
     // The browser's return (its decoded parameters, one name=value a line) lacks a
     // consent the account needs: the consent page is answered and nothing exchanged.

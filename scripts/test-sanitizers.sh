@@ -16,7 +16,5 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_init_
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$supp:print_suppressions=0:use_tls=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # scripts/test.sh hands its tests' own temporary folder in ZELNAR_TEST_TMPDIR.
-# The Google operator test leaves Qt's data of the OAuth listener's thread, reported (with no frame of
-# ours) only because thread-local storage is not scanned; it runs in the normal test phase.
 fase "sanitizer tests" env ${ZELNAR_TEST_TMPDIR:+TMPDIR="$ZELNAR_TEST_TMPDIR"} ctest --test-dir "${ZELNAR_SANITIZER_BUILD_DIR:-build-sanitizers}" --output-on-failure \
-    --parallel "${ZELNAR_JOBS:-$(nproc)}" -E '^GooglePeloOperador[.]' "$@"
+    --parallel "${ZELNAR_JOBS:-$(nproc)}" "$@"
