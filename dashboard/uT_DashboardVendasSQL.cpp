@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "TAbsQuery.h"
@@ -189,6 +190,24 @@ QString TDashboardVendasSQL::SQLGraficoMensal(qint32 pEmpresa, const QDate &B, c
     return l.join(CR);
 }
 
+QString TDashboardVendasSQL::SQLGraficoEmpresas(bool pAnual, const QDate &pPrimeiro, const QDate &pUltimo)
+{
+    QStringList l;
+    l << QStringLiteral("select g.FK_EMPRESA, g.PERIODO, sum(g.TOTAL_PEDIDO) TOTAL_PEDIDO from (")
+      << QStringLiteral("select ped.fk_empresa, ped.fk_tipo_pedido, ")
+             + (pAnual ? QStringLiteral("extract(month from ped.DATA_SAIDA_ENTRADA)")
+                       : QStringLiteral("ped.DATA_SAIDA_ENTRADA"))
+             + QStringLiteral(" PERIODO, sum(ped.TOTAL_PEDIDO) TOTAL_PEDIDO from pedido ped")
+      << QStringLiteral("where ped.status in(") + N(kPedidoBaixado) + QStringLiteral(",") + N(kPedidoFaturado)
+             + QStringLiteral(")")
+      << QStringLiteral("and ped.DATA_SAIDA_ENTRADA between Cast('") + D(pPrimeiro)
+             + QStringLiteral("' as date) and Cast('") + D(pUltimo) + QStringLiteral("' as date)")
+      << QStringLiteral("group by 1, 2, 3) g")
+      << QStringLiteral("inner join TIPO_PEDIDO tp on tp.id = g.fk_tipo_pedido and tp.tipo=") + N(kTipoVenda)
+      << QStringLiteral("group by 1, 2");
+    return l.join(CR);
+}
+
 QJsonArray TDashboardVendasSQL::CarregaGrafico(TAbsTransaction *pTransaction, TAbsQuery *pQuery,
                                                TDashboardPeriodoTipo pPeriodoTipo, const QString &pPeriodo,
                                                qint32 pEmpresa, const QDate &pHoje)
@@ -198,12 +217,14 @@ QJsonArray TDashboardVendasSQL::CarregaGrafico(TAbsTransaction *pTransaction, TA
     const int lAno = TDashboardPeriodo::Ano(pPeriodoTipo, pPeriodo);
     std::function<QString(qint32)> lSQL;
     QDate lPrimeiro;  // rows before it are left out (the annual text's extra December on the 1st of a month)
+    QDate lUltimo;    // the last day the chart sums
     if (pPeriodoTipo == TDshbdPrdTp_Anual) {
         const bool lHoje = pPeriodo == QString::number(pHoje.year());
         const int n = lHoje ? pHoje.month() : 12;
         const QDate E = lHoje ? pHoje : QDate(lAno, 12, 31);
         const QDate S(lAno, n, 1);
         lPrimeiro = QDate(lAno, 1, 1);
+        lUltimo = S.addMonths(1).addDays(-1);
         lSQL = [=](qint32 e) { return SQLGraficoAnual(e, S, E, n); };
     } else {
         const int lMes = TDashboardPeriodo::Mes(pPeriodo);
@@ -211,6 +232,7 @@ QJsonArray TDashboardVendasSQL::CarregaGrafico(TAbsTransaction *pTransaction, TA
         const QDate B = lInicio.addDays(1);
         const QDate E = (lAno == pHoje.year() && lMes == pHoje.month()) ? pHoje : lInicio.addMonths(1).addDays(-1);
         lPrimeiro = lInicio;
+        lUltimo = E;
         lSQL = [=](qint32 e) { return SQLGraficoMensal(e, B, E); };
     }
     const TFormatSettings &fs = FormatSettings();
@@ -267,9 +289,34 @@ QJsonArray TDashboardVendasSQL::CarregaGrafico(TAbsTransaction *pTransaction, TA
             for (q->Open(); !q->Eof(); q->Next())
                 lEmpresas.emplace_back(q->Field(0).AsInteger(), q->Field(1).AsString());
         }
+        // Every company's sales of the period in one reading, by company and month or day,
+        // instead of one statement per company: the same sums.
+        const bool lAnual = pPeriodoTipo == TDshbdPrdTp_Anual;
+        std::map<qint32, std::map<int, double>> lTotais;
+        Abrir(pQuery, SQLGraficoEmpresas(lAnual, lPrimeiro, lUltimo));
+        for (; !pQuery->Eof(); pQuery->Next()) {
+            const int lPeriodo = lAnual ? pQuery->FieldByName(QStringLiteral("PERIODO")).AsInteger()
+                                        : int(lPrimeiro.daysTo(DateTimeToQDate(
+                                              pQuery->FieldByName(QStringLiteral("PERIODO")).AsDate())));
+            lTotais[pQuery->FieldByName(QStringLiteral("FK_EMPRESA")).AsInteger()][lPeriodo] =
+                pQuery->FieldByName(QStringLiteral("TOTAL_PEDIDO")).AsFloat();
+        }
+        pQuery->Close();
         for (const auto &[lId, lFantasia] : lEmpresas) {
+            const std::map<int, double> &t = lTotais[lId];
             bool lPositivo = false;
-            const QJsonArray lDados = lPontos(lId, false, lPositivo);
+            QJsonArray lDados;
+            const int lPontosPeriodo = lAnual ? lUltimo.month() : int(lPrimeiro.daysTo(lUltimo)) + 1;
+            for (int k = 0; k < lPontosPeriodo; ++k) {
+                const auto it = t.find(lAnual ? k + 1 : k);
+                const double lTotal = it == t.end() ? 0 : it->second;
+                lPositivo = lPositivo || lTotal > 0;
+                QJsonObject p;
+                p.insert(QStringLiteral("PERIODO"), lAnual ? fs.ShortMonthNames[k]
+                                                           : lPrimeiro.addDays(k).toString(QStringLiteral("dd/MM")));
+                p.insert(QStringLiteral("TOTAL_PEDIDO"), lTotal);
+                lDados.append(p);
+            }
             if (lPositivo)
                 lResultado.append(lSerie(lId, lFantasia, lDados));
         }

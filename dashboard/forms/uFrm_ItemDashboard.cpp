@@ -12,44 +12,18 @@
 
 TFrm_ItemDashboard::TFrm_ItemDashboard(TComponent *AOwner, QWidget *AParent) : TFrame(AOwner, AParent)
 {
-    auto *lFundo = new QVBoxLayout(this);
-    lFundo->setContentsMargins(0, 0, 0, 0);
-    Pnl_Fundo = Nomeado(new QWidget(this), "Pnl_Fundo");
+    const TCartaoDashboard c = MontarCartao(this, "AdvPnl_Principal", "AdvPnl_Destaque", 5, QMargins(0, 0, 6, 6));
+    Pnl_Fundo = c.Fundo;
     Pnl_Fundo->setAttribute(Qt::WA_StyledBackground);
     Pnl_Fundo->setStyleSheet(QStringLiteral("#Pnl_Fundo{background:white;}"));
-    lFundo->addWidget(Pnl_Fundo);
-    auto *lPrincipal = new QVBoxLayout(Pnl_Fundo);
-    lPrincipal->setContentsMargins(5, 5, 5, 5);
-    AdvPnl_Principal = Nomeado(new QWidget(Pnl_Fundo), "AdvPnl_Principal");
-    lPrincipal->addWidget(AdvPnl_Principal);
-    auto *lLinha = new QHBoxLayout(AdvPnl_Principal);
-    lLinha->setContentsMargins(0, 0, 0, 0);
-    lLinha->setSpacing(0);
-    AdvPnl_Destaque = Nomeado(new QWidget(AdvPnl_Principal), "AdvPnl_Destaque");
-    AdvPnl_Destaque->setFixedWidth(7);
-    AdvPnl_Destaque->setAttribute(Qt::WA_StyledBackground);
-    lLinha->addWidget(AdvPnl_Destaque);
-    Pnl_Geral = Nomeado(new QWidget(AdvPnl_Principal), "Pnl_Geral");
-    lLinha->addWidget(Pnl_Geral, 1);
-    auto *lGeral = new QVBoxLayout(Pnl_Geral);
-    lGeral->setContentsMargins(0, 0, 6, 6);
-    lGeral->setSpacing(0);
-
-    Pnl_Titulo = Nomeado(new QWidget(Pnl_Geral), "Pnl_Titulo");
-    Pnl_Titulo->setFixedHeight(35);
-    auto *lTitulo = new QHBoxLayout(Pnl_Titulo);
-    lTitulo->setContentsMargins(4, 0, 0, 0);
-    Lbl_Titulo = Nomeado(new TLabel(this, Pnl_Titulo), "Lbl_Titulo");
+    AdvPnl_Principal = c.Principal;
+    AdvPnl_Destaque = c.Destaque;
+    Pnl_Geral = c.Geral;
+    Pnl_Titulo = c.Titulo;
+    Lbl_Titulo = c.LblTitulo;
     Lbl_Titulo->setAlignment(Qt::AlignCenter);
-    QFont f = Lbl_Titulo->font();
-    f.setPixelSize(19);
-    f.setWeight(QFont::Light);
-    Lbl_Titulo->setFont(f);
-    lTitulo->addWidget(Lbl_Titulo, 1);
-    Btn_Recarregar = Nomeado(new TSpeedButton(this, Pnl_Titulo), "Btn_Recarregar");
-    BotaoIcone(Btn_Recarregar, 0xF2F9, 15, QStringLiteral("Recarregar"));
-    lTitulo->addWidget(Btn_Recarregar);
-    lGeral->addWidget(Pnl_Titulo);
+    Btn_Recarregar = c.BtnRecarregar;
+    QVBoxLayout *lGeral = c.LayoutGeral;
 
     Pnl_Conteudo = Nomeado(new QWidget(Pnl_Geral), "Pnl_Conteudo");
     FLayoutConteudo = new QVBoxLayout(Pnl_Conteudo);

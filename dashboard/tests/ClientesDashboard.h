@@ -2,18 +2,15 @@
 #include <QString>
 #include <functional>
 
+#include "VendasDashboard.h"
+
 // Customers registered across the years, with billing addresses in three regions and
 // one abroad, an inactive customer, a supplier that bought once, a customer that never
 // bought and two whose last sale is old, and their orders, written straight into the
 // tables: the customer tiles read them by SQL. "Today" is 20 March 2024.
 inline void ClientesDoDashboard(const std::function<void(const QString &)> &Executar)
 {
-    Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values "
-                            "(9001, 'LOJA A LTDA', 'LOJA A', 'S', 1)"));
-    Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values "
-                            "(9002, 'LOJA B LTDA', 'LOJA B', 'S', 1)"));
-    Executar(QStringLiteral("insert into TIPO_PEDIDO (ID, DESCRICAO, TIPO) values (9101, 'VENDA', 0)"));
-    Executar(QStringLiteral("insert into TIPO_PEDIDO (ID, DESCRICAO, TIPO) values (9102, 'DEVOLUCAO', 1)"));
+    LojasDoDashboard(Executar);
     struct C {
         int id;
         const char *razao, *fantasia, *cliente;

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         BaseLogin::SetUp();
-        VendasDoDashboard([this](const QString &pSQL) { Executar(pSQL); });
+        Dados([this](const QString &pSQL) { Executar(pSQL); });
         DadosGerais->UsuarioAtual()->ID = NovoUsuario(QStringLiteral("CHEFE"), QStringLiteral("CHEFE1"), 1);
         GSysCfgLoader()->Load(GSysCfg());
         FTela = TComponent::Create<TfOtr_Dashboard>(nullptr);
@@ -69,6 +69,8 @@ protected:
             QTest::keyClick(pCombo, Qt::Key_Down);
         ASSERT_EQ(pCombo->currentText(), pTexto);
     }
+    // The rows the screen shows.
+    virtual void Dados(const std::function<void(const QString &)> &pExecutar) { VendasDoDashboard(pExecutar); }
     TfOtr_Dashboard *FTela = nullptr;
 };
 
@@ -232,41 +234,9 @@ namespace {
 
 // The customer tiles on the screen, over the customers of ClientesDashboard.h: March
 // 2024 is a past month for the server, so the windows run to the 31st.
-class TelaDashboardClientes : public BaseLogin {
+class TelaDashboardClientes : public TelaDashboard {
 protected:
-    void SetUp() override
-    {
-        BaseLogin::SetUp();
-        ClientesDoDashboard([this](const QString &pSQL) { Executar(pSQL); });
-        DadosGerais->UsuarioAtual()->ID = NovoUsuario(QStringLiteral("CHEFE"), QStringLiteral("CHEFE1"), 1);
-        GSysCfgLoader()->Load(GSysCfg());
-        FTela = TComponent::Create<TfOtr_Dashboard>(nullptr);
-        FTela->resize(1366, 900);
-        FTela->Show();
-        Esperar();
-    }
-    void TearDown() override
-    {
-        Esperar();
-        delete FTela;
-        BaseLogin::TearDown();
-    }
-    void Esperar()
-    {
-        TOtr_DashboardItemControllerFMX *c = FTela->FForm->DashController();
-        while (c->ThreadsAtivas() > 0 || c->isLoading())
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QApplication::processEvents();
-    }
-    void Escolher(QComboBox *pCombo, const QString &pTexto)
-    {
-        pCombo->setFocus();
-        QTest::keyClick(pCombo, Qt::Key_Home);
-        for (int i = 0; i < pCombo->count() && pCombo->currentText() != pTexto; ++i)
-            QTest::keyClick(pCombo, Qt::Key_Down);
-        ASSERT_EQ(pCombo->currentText(), pTexto);
-    }
-    TfOtr_Dashboard *FTela = nullptr;
+    void Dados(const std::function<void(const QString &)> &pExecutar) override { ClientesDoDashboard(pExecutar); }
 };
 
 TEST_F(TelaDashboardClientes, MarcoDe2024PeloTecladoEOsGraficosDeClientesImpressos)
