@@ -14,6 +14,7 @@
 #include "relatoriosgerenciais/mDMRel_CadClienteAnalitico.h"
 #include "relatoriosgerenciais/mDMRel_EstoqueTabelaPreco.h"
 #include "relatoriosgerenciais/mDMRel_ProdutoComImpostoVenda.h"
+#include "relatoriosgerenciais/mDMRel_ProdutoMaisVendidos.h"
 #include "relatoriosgerenciais/mDMRel_Vendas.h"
 #include "reports/TRelDocumento.h"
 #include "reports/TRelGerador.h"
@@ -23,7 +24,8 @@
 // from the module's statement to the first page laid out (what the preview shows
 // first), and 1,000 products taxed by GET_IMPOSTOS_NOTA_FISCAL written to a PDF;
 // the sales summary over 50,000 orders of a year to its first page, and the sales per
-// seller over the same orders to a PDF.
+// seller over the same orders to a PDF; the products sold over their 200,000 items to
+// the first page.
 
 namespace {
 
@@ -89,7 +91,7 @@ void Preparar(TAbsDataBase *b)
     b->ExecuteSQL(nullptr, QStringLiteral("insert into TIPO_PEDIDO (ID, TIPO, DESCRICAO) values (9901, 0, 'VENDA')"));
     b->ExecuteSQL(nullptr, QStringLiteral("insert into TIPO_PAGAMENTO (ID, DESCRICAO, TIPO) values (9908, 'VALE', 8)"));
     b->ExecuteSQL(nullptr,
-                  QStringLiteral("execute block as declare i integer = 0; begin\n"
+                  QStringLiteral("execute block as declare i integer = 0; declare k integer; begin\n"
                                  "  while (i < 5) do begin\n"
                                  "    insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_VENDEDOR, TIPO_VENDEDOR, STATUS, "
                                  "FISICA_JURIDICA) values (99000 + :i, 'VENDEDOR ' || :i, 'S', 0, 1, 'F');\n"
@@ -107,11 +109,20 @@ void Preparar(TAbsDataBase *b)
                                  "    if (mod(:i, 10) = 0) then\n"
                                  "      insert into CAIXA_ITEM (ID, FK_PEDIDO, FK_TIPO_PAGAMENTO, VALOR, ENTRADA_SAIDA, "
                                  "TIPO_PAGAMENTO) values (300000 + :i, 300000 + :i, 9908, 10, 0, 1);\n"
+                                 // Four items an order over the products above.
+                                 "    k = 0;\n"
+                                 "    while (k < 4) do begin\n"
+                                 "      insert into PEDIDO_ITEM (ID, FK_PEDIDO, FK_PRODUTO, SEQUENCIA, QUANTIDADE, "
+                                 "VALOR_UNITARIO, VALOR_DESCONTO, VALOR_ACRESCIMO) values (1000000 + :i * 4 + :k, "
+                                 "300000 + :i, 200000 + mod(:i * 4 + :k, %3), :k + 1, 1 + mod(:i, 3), 10 + mod(:k, 7), 0, 0);\n"
+                                 "      k = k + 1;\n"
+                                 "    end\n"
                                  "    i = i + 1;\n"
                                  "  end\n"
                                  "end")
                       .arg(gPedidos)
-                      .arg(gClientes));
+                      .arg(gClientes)
+                      .arg(gProdutos));
 }
 
 TAbsDataBase *Base()
@@ -235,6 +246,21 @@ void BM_VendasVendedorPdf(benchmark::State &state)
 }
 ZELNAR_BENCHMARK(BM_VendasVendedorPdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
 
+void BM_ProdutosVendidos(benchmark::State &state)
+{
+    Base();
+    for (auto _ : state) {
+        TDMRel_ProdutoMaisVendidos m(nullptr, Base());
+        m.DataIni = EncodeDate(2025, 1, 1);
+        m.DataFim = EncodeDate(2025, 12, 31);
+        m.Tipo = 4;
+        state.SetIterationTime(AtePrimeiraPagina(m.Layout(QStringLiteral("ppRep_ProdutoMaisVendido")),
+                                                 [&] { m.MontaSQLMaisVendidos(); }, state) /
+                               1000);
+    }
+}
+ZELNAR_BENCHMARK(BM_ProdutosVendidos)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -252,5 +278,7 @@ int main(int argc, char **argv)
                                        "report_sales_summary_50000_first_page_of_budget_400ms", 400);
         ZelnarBench::FiguraNoOrcamento("report_sales_by_seller_50000_pdf", T("BM_VendasVendedorPdf"), "ms", 1,
                                        "report_sales_by_seller_50000_pdf_of_budget_4000ms", 4000);
+        ZelnarBench::FiguraNoOrcamento("report_products_sold_200k_items_first_page", T("BM_ProdutosVendidos"), "ms", 1,
+                                       "report_products_sold_200k_items_first_page_of_budget_800ms", 800);
     });
 }

@@ -26,6 +26,7 @@
 #include "relatoriosgerenciais/forms/ifRel_EstoqueTabelaPreco.h"
 #include "relatoriosgerenciais/forms/ifRel_ProdutoComImpostoVenda.h"
 #include "relatoriosgerenciais/forms/ifRel_VendasGeral.h"
+#include "relatoriosgerenciais/forms/ifRel_VendasProduto.h"
 #include "reports/TRelDocumento.h"
 #include "testkit/tela/RoteiroTela.h"
 
@@ -155,7 +156,8 @@ TEST(RelatoriosGerenciaisPeloOperador, ClienteProdutoImpostoEImpressaoDaTelaPelo
 
 // An order of two products keyed, settled and billed through "Pedido de Venda";
 // "Relatórios › Vendas › Geral" opened beside it, today typed as the period and "Gerar
-// Relatorio" pressed: the preview's daily total is the order's.
+// Relatorio" pressed: the preview's daily total is the order's. Then "Relatórios › Vendas ›
+// Produto" from the orders: each product with the quantity keyed, the total the order's.
 TEST(RelatoriosGerenciaisPeloOperador, ResumoDeVendasDosPedidosDigitadosPeloTeclado)
 {
     TPeloOperador o;
@@ -166,7 +168,7 @@ TEST(RelatoriosGerenciaisPeloOperador, ResumoDeVendasDosPedidosDigitadosPeloTecl
             lDialogos << TextoDialogo(w);
             Tecla(w, lDialogos.last().contains(QStringLiteral("baixar este Pedido")) ? Qt::Key_Return : Qt::Key_Escape);
         };
-    QString lPrevia, lCaption, lTotal;
+    QString lPrevia, lCaption, lTotal, lProdutos, lCaptionProdutos;
     bool lLado = false;
     const int lSaida = o.Executar(lAcoes, {1280, 860}, [&](TfMain *m) {
         TAbsDataBase *b = TBaseDadosPadrao::BD();
@@ -206,6 +208,18 @@ TEST(RelatoriosGerenciaisPeloOperador, ResumoDeVendasDosPedidosDigitadosPeloTecl
         TocarPassos(v, {{.foco = "Btn_Gerar", .tecla = Qt::Key_Space}});
         lPrevia = Previa(m, lCaption);
         m->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_operador_relatorio_vendas_previa.png"));
+
+        ASSERT_TRUE(
+            AbrirCaminhoNoMenu(m, {QStringLiteral("Relatórios"), QStringLiteral("Vendas"), QStringLiteral("Produto")}));
+        auto *pv = dynamic_cast<TfRel_VendasProduto *>(m->TelaAtiva());
+        ASSERT_NE(pv, nullptr);
+        TocarPassos(pv, {{.foco = "chk_Fiscal", .tecla = Qt::Key_Space},
+                         {.foco = "MkEd_DtIni", .texto = lHoje.constData(), .tecla = Qt::Key_Tab},
+                         {.foco = "MkEd_DtFim", .texto = lHoje.constData(), .tecla = Qt::Key_Tab}});
+        m->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_operador_relatorio_produtos.png"));
+        TocarPassos(pv, {{.foco = "Btn_Consulta", .tecla = Qt::Key_Space}});
+        lProdutos = Previa(m, lCaptionProdutos);
+        m->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/tela_operador_relatorio_produtos_previa.png"));
     });
     EXPECT_EQ(lSaida, 0);
     EXPECT_EQ(o.Erros, QString()) << o.Erros.toStdString();
@@ -221,4 +235,17 @@ TEST(RelatoriosGerenciaisPeloOperador, ResumoDeVendasDosPedidosDigitadosPeloTecl
         if (l.contains(QStringLiteral("Total do Dia :")))
             lDia = l.contains(lEsperado);
     EXPECT_TRUE(lDia) << lEsperado.toStdString() << "\n" << lPrevia.toStdString();
+
+    EXPECT_EQ(lCaptionProdutos, QStringLiteral("Relatório: Produtos Vendidos #1"));
+    EXPECT_TRUE(lProdutos.contains(QStringLiteral("PRODUTOS VENDIDOS"))) << lProdutos.toStdString();
+    QString lLinhaTotal, lLinha101;
+    for (const QString &l : lProdutos.split(QLatin1Char('\n'))) {
+        if (l.contains(QStringLiteral("Total :")))
+            lLinhaTotal = l.simplified();
+        if (l.contains(QStringLiteral("NOTEBOOK")) && !l.contains(QStringLiteral("REDUZIDO")))
+            lLinha101 = l.simplified();
+    }
+    EXPECT_TRUE(lLinha101.contains(QStringLiteral(" 2,00 "))) << lLinha101.toStdString();
+    EXPECT_TRUE(lLinhaTotal.contains(QStringLiteral(" 3,00 "))) << lLinhaTotal.toStdString();
+    EXPECT_TRUE(lLinhaTotal.contains(lEsperado)) << lLinhaTotal.toStdString();
 }

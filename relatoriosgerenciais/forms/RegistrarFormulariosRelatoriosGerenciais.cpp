@@ -7,6 +7,7 @@
 #include "relatoriosgerenciais/forms/ifRel_EstoqueTabelaPreco.h"
 #include "relatoriosgerenciais/forms/ifRel_ProdutoComImpostoVenda.h"
 #include "relatoriosgerenciais/forms/ifRel_VendasGeral.h"
+#include "relatoriosgerenciais/forms/ifRel_VendasProduto.h"
 #include "relatoriosgerenciais/mDMRel_ImpressaoTela.h"
 
 void RegistrarFormulariosRelatoriosGerenciais()
@@ -16,6 +17,7 @@ void RegistrarFormulariosRelatoriosGerenciais()
     TRegistroFormularios::Registrar<TfRel_EstoqueTabelaPreco>();
     TRegistroFormularios::Registrar<TfRel_ProdutoComImpostoVenda>();
     TRegistroFormularios::Registrar<TfRel_VendasGeral>();
+    TRegistroFormularios::Registrar<TfRel_VendasProduto>();
     DeclararPesquisasRelatorioGerencial();
     // The screens' options menu prints a picture of the screen through the viewer,
     // headed by the trade name of the company logged in.

@@ -19,12 +19,14 @@
 #include "relatoriosgerenciais/forms/ifRel_EstoqueTabelaPreco.h"
 #include "relatoriosgerenciais/forms/ifRel_ProdutoComImpostoVenda.h"
 #include "relatoriosgerenciais/forms/ifRel_VendasGeral.h"
+#include "relatoriosgerenciais/forms/ifRel_VendasProduto.h"
 #include "relatoriosgerenciais/mDMRel_CadClienteAnalitico.h"
 #include "relatoriosgerenciais/mDMRel_CadClienteSintetico.h"
 #include "relatoriosgerenciais/mDMRel_CadFornecedorAnalitico.h"
 #include "relatoriosgerenciais/mDMRel_CadFornecedorSintetico.h"
 #include "relatoriosgerenciais/mDMRel_EstoqueTabelaPreco.h"
 #include "relatoriosgerenciais/mDMRel_ProdutoComImpostoVenda.h"
+#include "relatoriosgerenciais/mDMRel_ProdutoMaisVendidos.h"
 #include "relatoriosgerenciais/mDMRel_Vendas.h"
 #include "testkit/tela/RoteiroTela.h"
 
@@ -529,6 +531,94 @@ TEST_P(TelaVendas, Roteiro)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TelaVendas, testing::ValuesIn(kVendas),
+                         [](const auto &info) { return std::string(info.param.tela.nome); });
+
+// ---- "Relatorio de Vendas por Produto" ------------------------------------------------------
+
+const char *const kProdutosVendidos = "Relatório: Produtos Vendidos";
+
+const CasoFiltroTela kVendasProduto[] = {
+    {{.nome = "padroes_pelas_notas_de_todos_os_tipos",
+      .roteiro = {{.foco = "Btn_Consulta", .tecla = Espaco}},
+      .textos = {{"BtnEd_Empresa", "21"}, {"BtnEd_Empresa", "<desabilitado>"}, {"Lbl_LkpEmpresa", "E1 COMERCIO NORMAL"},
+                 {"CmbBox_TipoRelatorio", "Produtos Vendidos"}, {"CmbBox_Ordem", "Quantidade"},
+                 {"CmbBox_Tipo", "Todos"}, {"NumEd_Limite", "0"}, {"CmbBox_TipoLucro", "Acima de"}}},
+     kProdutosVendidos,
+     [](TComponent *m) {
+         auto *v = Como<TDMRel_ProdutoMaisVendidos>(m);
+         EXPECT_TRUE(v->ProdutoComNota);
+         EXPECT_EQ(v->EmpresaID, 21);
+         EXPECT_EQ(v->Tipo, 4);
+         EXPECT_EQ(v->Ordem, 0);
+         EXPECT_EQ(v->RetornoNro, 0);
+         EXPECT_EQ(v->DataIni, 0);
+         const QString lSQL = v->Query()->SQL().Text();
+         EXPECT_TRUE(lSQL.contains(QStringLiteral("NOTA_FISCAL_ITEM"))) << lSQL.toStdString();
+         EXPECT_TRUE(lSQL.startsWith(QStringLiteral("select \r")));
+     }},
+    {{.nome = "pedidos_com_limite_margem_e_periodo",
+      .roteiro = {{.foco = "chk_Fiscal", .tecla = Espaco},
+                  {.foco = "CmbBox_Ordem", .tecla = Qt::Key_Down},
+                  {.foco = "CmbBox_Tipo", .tecla = Qt::Key_Home},
+                  {.foco = "NumEd_Limite", .texto = "10"},
+                  {.foco = "CmbBox_TipoLucro", .tecla = Qt::Key_Down},
+                  {.foco = "Edt_Lucro", .texto = "12,5"},
+                  {.foco = "MkEd_DtIni", .texto = "01052026", .tecla = Tab},
+                  {.foco = "MkEd_DtFim", .texto = "31052026", .tecla = Tab},
+                  {.foco = "Btn_Consulta", .tecla = Espaco}}},
+     kProdutosVendidos,
+     [](TComponent *m) {
+         auto *v = Como<TDMRel_ProdutoMaisVendidos>(m);
+         EXPECT_FALSE(v->ProdutoComNota);
+         EXPECT_EQ(v->Ordem, 1);
+         EXPECT_EQ(v->Tipo, 0);
+         EXPECT_EQ(v->RetornoNro, 10);
+         EXPECT_EQ(v->TipoLucro, 1);
+         EXPECT_EQ(v->DataIni, EncodeDate(2026, 5, 1));
+         EXPECT_EQ(v->DataFim, EncodeDate(2026, 5, 31));
+         const QString lSQL = v->Query()->SQL().Text();
+         EXPECT_TRUE(lSQL.startsWith(QStringLiteral("select first 10\r"))) << lSQL.toStdString();
+         EXPECT_TRUE(lSQL.contains(QStringLiteral("PEDIDO_ITEM")));
+         EXPECT_TRUE(lSQL.contains(QStringLiteral(" < 12.5")));
+         EXPECT_TRUE(lSQL.contains(QStringLiteral("(PR.TIPO in (0, 13, 14))")));
+         EXPECT_EQ(v->Periodo(), QStringLiteral("Os 10 produtos mais vendidos, ordenados por Valor Total   De  "
+                                                "01/05/2026 à 31/05/2026"));
+     }},
+    {{.nome = "sair_do_relatorio_volta_a_ordem_quantidade",
+      .roteiro = {{.foco = "CmbBox_Ordem", .tecla = Qt::Key_End},
+                  {.foco = "CmbBox_TipoRelatorio", .tecla = Tab}},
+      .textos = {{"CmbBox_Ordem", "Quantidade"}}}},
+    {{.nome = "uma_data_sem_periodo",
+      .roteiro = {{.foco = "MkEd_DtIni", .texto = "01052026", .tecla = Tab}, {.foco = "Btn_Consulta", .tecla = Espaco}}},
+     kProdutosVendidos, [](TComponent *m) { EXPECT_EQ(Como<TDMRel_ProdutoMaisVendidos>(m)->DataIni, 0); }},
+    {{.nome = "margem_sem_numero_recusada",
+      .roteiro = {{.foco = "Edt_Lucro", .texto = ","}, {.foco = "Btn_Consulta", .tecla = Espaco}},
+      .erros = {"Margem de Lucro inválida: informe um número, como 12,5."}}},
+    {{.nome = "data_impossivel_recusada_com_o_foco",
+      .roteiro = {{.foco = "MkEd_DtIni", .texto = "31022026", .tecla = Tab}},
+      .erros = {"Data invalida!"},
+      .foco = "MkEd_DtIni"}},
+};
+
+class TelaVendasProduto : public TelasRelatorio, public testing::WithParamInterface<CasoFiltroTela> {
+protected:
+    void SetUp() override
+    {
+        TelasRelatorio::SetUp();
+        if (HasFatalFailure())
+            return;
+        GSysCfg()->Geral()->MultiEmpresa = false;
+    }
+};
+
+TEST_P(TelaVendasProduto, Roteiro)
+{
+    Roteiro<TfRel_VendasProduto>(GetParam(), std::string(GetParam().tela.nome) == "pedidos_com_limite_margem_e_periodo"
+                                                 ? "TfRel_VendasProduto"
+                                                 : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TelaVendasProduto, testing::ValuesIn(kVendasProduto),
                          [](const auto &info) { return std::string(info.param.tela.nome); });
 
 }  // namespace
