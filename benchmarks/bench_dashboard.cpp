@@ -159,6 +159,9 @@ private:
 void BM_PainelMeuSistema20Itens(benchmark::State &state)
 {
     Base();
+    // The items take the user logged in: a context of one user for the run.
+    if (!DadosGerais)
+        TDadosGerais::INICIALIZAR();
     DadosGerais->UsuarioAtual()->ID = 1;
     for (int i = 0; i < 20; ++i) {
         const QString u = QStringLiteral("BENCH-%1").arg(i);
