@@ -55,6 +55,7 @@
 #include "boletoimpressao/forms/TfRel_BoletoModelo.h"
 #include "suporte/forms/RegistrarFormulariosSuporte.h"
 #include "mensagens/forms/RegistrarFormulariosMessaging.h"
+#include "ui/layout/themes/uTPZ_CorPadrao.h"
 #include "dashboard/forms/RegistrarFormulariosDashboard.h"
 #include "pedido/forms/RegistrarFormulariosPedido.h"
 #include "pedido/uTRegrasVenda.h"
@@ -240,6 +241,8 @@ void RegistrarFormularios()
     RegistrarLinks();
     // The theme screen, known by its class name to the permissions.
     TRegistroFormularios::Registrar<TfCfg_CoresSistema>();
+    // Legend swatches keep each operator's colours.
+    TPZ_CorPadrao::Instalar();
 }
 
 int Executar(const QString &pPastaExecutavel)

@@ -7,6 +7,7 @@
 #include "TAbsMemDataSet.h"
 #include "TField.h"
 #include "relatorio/uTRel_Visualisador.h"
+#include "relatoriosgerenciais/mDMRel_ImpressaoTela.h"
 #include "reports/TRelBanda.h"
 #include "reports/TRelItem.h"
 #include "reports/TRelPipeline.h"
@@ -59,7 +60,7 @@ void Texto(TRelatorio &r, const QString &pNome, const QString &pTexto)
 const QStringList kNomes{QStringLiteral("ppReport"),         QStringLiteral("ppReportNFE"),
                          QStringLiteral("ppReportCliente"),  QStringLiteral("ppReportProdutos"),
                          QStringLiteral("ppReportCash"),     QStringLiteral("ppReportCheckout"),
-                         QStringLiteral("ppRep_Aba"),        QStringLiteral("ppRepDashboard")};
+                         QStringLiteral("ppRepDashboard")};
 
 }  // namespace
 
@@ -131,12 +132,15 @@ void TDMRel_Dashboard::PrepararDashboard(const QString &pCaption, const QString 
 
 QString TDMRel_Dashboard::ImprimirAba(const QString &pCaption, const QString &pEmpresa, const QString &pImagem)
 {
-    TRelatorio &r = Relatorio(QStringLiteral("ppRep_Aba"));
-    const QByteArray lDados = LerImagem(pImagem);
-    Texto(r, QStringLiteral("ppLbl_Caption"), pCaption);
-    Imagem(r, QStringLiteral("ppImg_Aba"))->SetDados(lDados);
+    // The screens' print module lays the page out; this module stays the one the viewer frees.
+    auto *lTela = new TDMRel_ImpressaoTela(this);
+    lTela->Preparar(pCaption, pEmpresa, pImagem);
     FEmpresa = pEmpresa;
-    return Abrir(QStringLiteral("ppRep_Aba"), QStringLiteral("Tela :") + pCaption);
+    const QString lCaption = QStringLiteral("Tela :") + pCaption;
+    if (!FPastaArquivo.isEmpty())
+        return TRel_Visualisador::SetReportFile(this, lTela->ppRep_Aba(), lCaption, FPastaArquivo, ExpRel_Pdf);
+    TRel_Visualisador::SetReportForm(lTela->ppRep_Aba(), this, lCaption);
+    return QString();
 }
 
 void TDMRel_Dashboard::Conjunto(const QString &pRelatorio, const QStringList &pImagens, const QList<QImage> &pBitmaps)

@@ -1,11 +1,5 @@
 #include "dashboard/uTOtr_DashboardItemControllerFMX.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
-#include "TAbsDataBase.h"
-#include "TAbsQuery.h"
-#include "TAbsTransaction.h"
 #include "TBaseDadosPadrao.h"
 
 namespace {
@@ -23,129 +17,16 @@ private:
     QString FChave;
 };
 
-QString Mensagem(const std::exception &E)
-{
-    return QString::fromUtf8(E.what());
-}
-
 }  // namespace
-
-std::function<void(const std::exception &, const QString &)> &TOtr_DashboardItemControllerFMX::SendException()
-{
-    static std::function<void(const std::exception &, const QString &)> lPorta;
-    return lPorta;
-}
-
-TOtr_DashboardItemControllerFMX::TOtr_DashboardItemControllerFMX(QObject *pParent) : QObject(pParent) {}
-
-TOtr_DashboardItemControllerFMX::~TOtr_DashboardItemControllerFMX()
-{
-    while (FThreads.load() > 0) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-}
-
-bool &TOtr_DashboardItemControllerFMX::Flag(TThreadGroup g)
-{
-    return g == ThrdGrp_1 ? FLoading1 : g == ThrdGrp_2 ? FLoading2 : FLoadingPesada;
-}
-
-std::vector<TOtr_DashboardItemControllerFMX::TFrmList> &TOtr_DashboardItemControllerFMX::ListaMut(TThreadGroup g)
-{
-    return g == ThrdGrp_1 ? FDashItemList1 : g == ThrdGrp_2 ? FDashItemList2 : FDashItemListPesada;
-}
-
-const std::vector<TOtr_DashboardItemControllerFMX::TFrmList> &TOtr_DashboardItemControllerFMX::Lista(
-    TThreadGroup g) const
-{
-    return const_cast<TOtr_DashboardItemControllerFMX *>(this)->ListaMut(g);
-}
-
-void TOtr_DashboardItemControllerFMX::Add(TDashboardItemDados *pFrame)
-{
-    pFrame->onReload = [this](TDashboardItemDados *f, bool pForce, TDashboardPeriodoTipo t, const QString &p,
-                              qint32 e) { ReloadIndividual(f, pForce, t, p, e); };
-    ListaMut(pFrame->ThreadGroup()).push_back({pFrame, false});
-}
-
-void TOtr_DashboardItemControllerFMX::clearFrames()
-{
-    FDashItemList1.clear();
-    FDashItemList2.clear();
-    FDashItemListPesada.clear();
-}
-
-bool TOtr_DashboardItemControllerFMX::FullLoaded() const
-{
-    for (const auto *l : {&FDashItemList1, &FDashItemList2, &FDashItemListPesada})
-        for (const TFrmList &f : *l)
-            if (!f.Frame->Loaded)
-                return false;
-    return true;
-}
-
-TOtr_DashboardItemControllerFMX::TConexaoGrupo TOtr_DashboardItemControllerFMX::AbrirConexao()
-{
-    TConexaoGrupo c;
-    c.Base = new TAbsDataBase();
-    try {
-        c.Base->Conectar(TBaseDadosPadrao::BD()->UltimaConexao());
-        c.Transacao = c.Base->GetNewAbsTransaction();
-        c.Transacao->AddReadOnly();
-        c.Query = c.Transacao->GetNewAbsQuery();
-    } catch (...) {
-        FecharConexao(c);
-        throw;
-    }
-    return c;
-}
-
-void TOtr_DashboardItemControllerFMX::FecharConexao(TConexaoGrupo &c)
-{
-    try {
-        if (c.Transacao)
-            while (c.Transacao->InTransaction())
-                c.Transacao->Rollback();
-    } catch (...) {
-    }
-    delete c.Query;
-    delete c.Transacao;
-    if (c.Base) {
-        try {
-            c.Base->Desconectar(true);
-        } catch (...) {
-        }
-    }
-    delete c.Base;
-    c = {};
-}
-
-void TOtr_DashboardItemControllerFMX::NaTelaEspera(const std::function<void()> &pFuncao)
-{
-    QMetaObject::invokeMethod(this, pFuncao, Qt::BlockingQueuedConnection);
-}
-
-void TOtr_DashboardItemControllerFMX::Iniciar(std::function<void()> pCorpo)
-{
-    ++FThreads;
-    QThread *t = QThread::create([this, pCorpo = std::move(pCorpo)] {
-        pCorpo();
-        --FThreads;
-    });
-    connect(t, &QThread::finished, t, &QObject::deleteLater);
-    t->start();
-}
 
 void TOtr_DashboardItemControllerFMX::Carregar(TDashboardItemDados *f, const TConexaoGrupo &c, bool pForce,
                                                TDashboardPeriodoTipo pPeriodoTipo, const QString &pPeriodo,
                                                qint32 pEmpresa)
 {
-    const QString lClasse = QStringLiteral("TOtr_DashboardItemControllerFMX");
     try {
         f->onLoading(c.Transacao, c.Query, pForce, pPeriodoTipo, pPeriodo, pEmpresa);
     } catch (const std::exception &E) {
-        const QString lMensagem = Mensagem(E);
+        const QString lMensagem = QString::fromUtf8(E.what());
         const std::exception_ptr lExcecao = std::current_exception();
         NaTelaEspera([&] {
             f->ChegouDados();
@@ -154,8 +35,7 @@ void TOtr_DashboardItemControllerFMX::Carregar(TDashboardItemDados *f, const TCo
             try {
                 std::rethrow_exception(lExcecao);
             } catch (const std::exception &X) {
-                if (SendException())
-                    SendException()(X, lClasse);
+                Reportar(X);
             }
         });
         return;
@@ -165,9 +45,8 @@ void TOtr_DashboardItemControllerFMX::Carregar(TDashboardItemDados *f, const TCo
         try {
             f->onLoadComplete(c.Transacao, c.Query, pPeriodoTipo);
         } catch (const std::exception &E) {
-            f->onLoadError(Mensagem(E));
-            if (SendException())
-                SendException()(E, lClasse);
+            f->onLoadError(QString::fromUtf8(E.what()));
+            Reportar(E);
         }
         f->Loaded = true;
     });

@@ -47,6 +47,15 @@ TDashboardIntervalo TDashboardPeriodo::Atual(TDashboardPeriodoTipo pTipo, const 
     return MesInteiro(lAno, lMes);
 }
 
+TDashboardIntervalo TDashboardPeriodo::Janela(TDashboardPeriodoTipo pTipo, const QString &pPeriodo, const QDate &pHoje)
+{
+    if (pTipo == TDshbdPrdTp_Anual) {
+        const int lAno = Ano(pTipo, pPeriodo);
+        return {QDate(lAno, 1, 1), QDate(lAno, 12, 31)};
+    }
+    return Atual(pTipo, pPeriodo, pHoje);
+}
+
 TDashboardIntervalo TDashboardPeriodo::Comparacao(TDashboardPeriodoTipo pTipo, const QString &pPeriodo,
                                                   const QDate &pHoje)
 {

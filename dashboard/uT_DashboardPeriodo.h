@@ -20,6 +20,8 @@ public:
 
     // A period text that does not convert to numbers raises TExceptionValidacao.
     static TDashboardIntervalo Atual(TDashboardPeriodoTipo pTipo, const QString &pPeriodo, const QDate &pHoje);
+    // The plain window: as Atual, but a year always runs to its 31 December.
+    static TDashboardIntervalo Janela(TDashboardPeriodoTipo pTipo, const QString &pPeriodo, const QDate &pHoje);
     static TDashboardIntervalo Comparacao(TDashboardPeriodoTipo pTipo, const QString &pPeriodo, const QDate &pHoje);
     // "mm/dd/yyyy", the form every dashboard statement casts to a date.
     static QString DataSQL(const QDate &pData);

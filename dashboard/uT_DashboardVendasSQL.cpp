@@ -1,7 +1,10 @@
 #include "dashboard/uT_DashboardVendasSQL.h"
 
+#include "dashboard/uT_DashboardSQL.h"
+
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "TAbsQuery.h"
@@ -10,61 +13,15 @@
 #include "FormatSettings.h"
 #include "uT_TipoComumException.h"
 
+using namespace DashboardSQL;
+
 namespace {
 
-// Sale order types, settled and invoiced orders, printed invoices.
-constexpr int kTipoVenda = 0;
-constexpr int kPedidoBaixado = 2;
-constexpr int kPedidoFaturado = 4;
-constexpr int kNotaImpressa = 1;
-
 const QString CR = QStringLiteral("\r");
-
-QString N(qint64 v)
-{
-    return QString::number(v);
-}
 
 QString D(const QDate &d)
 {
     return TDashboardPeriodo::DataSQL(d);
-}
-
-// Rolls the loaders' transaction back whatever happens: they write nothing.
-class TDesfazer {
-public:
-    explicit TDesfazer(TAbsTransaction *t) : FT(t) {}
-    ~TDesfazer()
-    {
-        try {
-            while (FT->InTransaction())
-                FT->Rollback();
-        } catch (...) {
-        }
-    }
-
-private:
-    TAbsTransaction *FT;
-};
-
-void Abrir(TAbsQuery *q, const QString &pSQL)
-{
-    q->Close();
-    q->SQL().SetText(pSQL);
-    q->Open();
-}
-
-double Valor(TAbsQuery *q, const QString &pColuna)
-{
-    if (q->Eof())
-        return 0;
-    TAbsField &f = q->FieldByName(pColuna);
-    return f.IsNull() ? 0 : f.AsFloat();
-}
-
-QString LinhaEmpresa(const QString &pPrefixo, qint32 pEmpresa)
-{
-    return pEmpresa != 0 ? pPrefixo + N(pEmpresa) : QString();
 }
 
 }  // namespace
@@ -95,43 +52,47 @@ QString TDashboardVendasSQL::ChaveAnterior(TDashboardItem pTipo)
 
 QString TDashboardVendasSQL::SQLFigura(TDashboardItem pTipo, const TDashboardIntervalo &p, qint32 pEmpresa)
 {
-    // Lines 3 to 6 of the total sold, shared by three of the four tiles.
-    const QStringList lFiltroPedido{
-        QStringLiteral("inner join TIPO_PEDIDO tp on tp.id=ped.fk_tipo_pedido and tp.tipo=") + N(kTipoVenda),
+    // The totals add the period's orders up by company and order type first and look the
+    // few groups up afterwards: the same orders count (a sale type, an existing company),
+    // without two look-ups for every order of the period.
+    const QStringList lFiltroGrupo{
         QStringLiteral("where ped.status in(") + N(kPedidoBaixado) + QStringLiteral(",") + N(kPedidoFaturado)
             + QStringLiteral(")"),
         LinhaEmpresa(QStringLiteral("and ped.fk_empresa="), pEmpresa),
         QStringLiteral("and ped.DATA_SAIDA_ENTRADA between  Cast('") + D(p.Inicio)
-            + QStringLiteral("' as date)  and  Cast('") + D(p.Fim) + QStringLiteral("' as date)")};
-    const QString lJoinEmpresa = QStringLiteral("inner join cadastro emp on emp.id = ped.FK_EMPRESA");
+            + QStringLiteral("' as date)  and  Cast('") + D(p.Fim) + QStringLiteral("' as date)"),
+        QStringLiteral("group by 1, 2) g"), QStringLiteral("inner join cadastro emp on emp.id = g.FK_EMPRESA"),
+        QStringLiteral("inner join TIPO_PEDIDO tp on tp.id = g.fk_tipo_pedido and tp.tipo=") + N(kTipoVenda)};
+    const QString lGrupo = QStringLiteral("select ped.fk_empresa, ped.fk_tipo_pedido, sum (ped.TOTAL_PEDIDO) "
+                                          "TOTAL_PEDIDO, count(*) QUANTIDADE from pedido ped");
     QStringList l;
     switch (pTipo) {
     case TDshbdIt_VendasTotal:
-        l << QStringLiteral("select sum (ped.TOTAL_PEDIDO)TOTAL_PEDIDO from pedido ped") << lJoinEmpresa
-          << lFiltroPedido;
+        l << QStringLiteral("select sum (g.TOTAL_PEDIDO)TOTAL_PEDIDO from (") << lGrupo << lFiltroGrupo;
         break;
     case TDshbdIt_VendasTicketMedio:
-        l << QStringLiteral("select sum (ped.TOTAL_PEDIDO) / COUNT(*) TICKET_MEDIO from pedido ped") << lJoinEmpresa
-          << lFiltroPedido;
+        l << QStringLiteral("select sum (g.TOTAL_PEDIDO) / sum (g.QUANTIDADE) TICKET_MEDIO from (") << lGrupo
+          << lFiltroGrupo;
         break;
     case TDshbdIt_VendasNroVendas:
-        l << QStringLiteral("select (cast(sum(quantidade) as float) /cast(count(*) as float) ) media from(")
-          << QStringLiteral("select sum (it.QUANTIDADE) quantidade  from pedido ped") << lJoinEmpresa
-          // "+ 0" keeps the planner from walking every item of the table in order-key order:
-          // the period's orders come first by their date, then their items (ten times faster
-          // on a million orders, the same rows).
-          << QStringLiteral("inner join pedido_item it on it.FK_PEDIDO = ped.id + 0") << lFiltroPedido
-          << QStringLiteral("group by ped.id)");
+        // Items and orders by company and order type; "+ 0" keeps the planner from walking
+        // every item of the table in order-key order: the period's orders come first by
+        // their date, then their items. An order without items does not count.
+        l << QStringLiteral("select cast(sum(g.QUANTIDADE) as float) / sum(g.PEDIDOS) media from (")
+          << QStringLiteral("select ped.fk_empresa, ped.fk_tipo_pedido, sum (it.QUANTIDADE) QUANTIDADE, "
+                            "count(distinct ped.id) PEDIDOS from pedido ped")
+          << QStringLiteral("inner join pedido_item it on it.FK_PEDIDO = ped.id + 0") << lFiltroGrupo;
         break;
     case TDshbdIt_VendasTotalFaturado:
-        l << QStringLiteral("select") << QStringLiteral("sum (Nf.TOTAL_NOTA)TOTAL_PEDIDO")
+        l << QStringLiteral("select sum (g.TOTAL_NOTA)TOTAL_PEDIDO from (")
+          << QStringLiteral("select Nf.FK_EMPRESA, Nf.FK_TIPO_PEDIDO, sum (Nf.TOTAL_NOTA) TOTAL_NOTA")
           << QStringLiteral("from NOTA_FISCAL Nf") << QStringLiteral("inner join PEDIDO Ped on Ped.ID = Nf.FK_PEDIDO")
-          << QStringLiteral("inner join CADASTRO Emp on Emp.ID = Nf.FK_EMPRESA")
-          << QStringLiteral("inner join TIPO_PEDIDO Tp on Tp.ID = Nf.FK_TIPO_PEDIDO and Tp.TIPO = ") + N(kTipoVenda)
           << QStringLiteral("where Nf.STATUS = ") + N(kNotaImpressa)
           << LinhaEmpresa(QStringLiteral("and Nf.FK_EMPRESA = "), pEmpresa)
           << QStringLiteral("and Nf.DATA_COMPETENCIA between cast('") + D(p.Inicio)
-                 + QStringLiteral("' as date) and cast('") + D(p.Fim) + QStringLiteral("' as date)");
+                 + QStringLiteral("' as date) and cast('") + D(p.Fim) + QStringLiteral("' as date)")
+          << QStringLiteral("group by 1, 2) g") << QStringLiteral("inner join CADASTRO Emp on Emp.ID = g.FK_EMPRESA")
+          << QStringLiteral("inner join TIPO_PEDIDO Tp on Tp.ID = g.FK_TIPO_PEDIDO and Tp.TIPO = ") + N(kTipoVenda);
         break;
     default:
         throw TExceptionErroInterno(QStringLiteral("O card %1 não tem consulta de vendas.").arg(int(pTipo)));
@@ -229,6 +190,24 @@ QString TDashboardVendasSQL::SQLGraficoMensal(qint32 pEmpresa, const QDate &B, c
     return l.join(CR);
 }
 
+QString TDashboardVendasSQL::SQLGraficoEmpresas(bool pAnual, const QDate &pPrimeiro, const QDate &pUltimo)
+{
+    QStringList l;
+    l << QStringLiteral("select g.FK_EMPRESA, g.PERIODO, sum(g.TOTAL_PEDIDO) TOTAL_PEDIDO from (")
+      << QStringLiteral("select ped.fk_empresa, ped.fk_tipo_pedido, ")
+             + (pAnual ? QStringLiteral("extract(month from ped.DATA_SAIDA_ENTRADA)")
+                       : QStringLiteral("ped.DATA_SAIDA_ENTRADA"))
+             + QStringLiteral(" PERIODO, sum(ped.TOTAL_PEDIDO) TOTAL_PEDIDO from pedido ped")
+      << QStringLiteral("where ped.status in(") + N(kPedidoBaixado) + QStringLiteral(",") + N(kPedidoFaturado)
+             + QStringLiteral(")")
+      << QStringLiteral("and ped.DATA_SAIDA_ENTRADA between Cast('") + D(pPrimeiro)
+             + QStringLiteral("' as date) and Cast('") + D(pUltimo) + QStringLiteral("' as date)")
+      << QStringLiteral("group by 1, 2, 3) g")
+      << QStringLiteral("inner join TIPO_PEDIDO tp on tp.id = g.fk_tipo_pedido and tp.tipo=") + N(kTipoVenda)
+      << QStringLiteral("group by 1, 2");
+    return l.join(CR);
+}
+
 QJsonArray TDashboardVendasSQL::CarregaGrafico(TAbsTransaction *pTransaction, TAbsQuery *pQuery,
                                                TDashboardPeriodoTipo pPeriodoTipo, const QString &pPeriodo,
                                                qint32 pEmpresa, const QDate &pHoje)
@@ -238,12 +217,14 @@ QJsonArray TDashboardVendasSQL::CarregaGrafico(TAbsTransaction *pTransaction, TA
     const int lAno = TDashboardPeriodo::Ano(pPeriodoTipo, pPeriodo);
     std::function<QString(qint32)> lSQL;
     QDate lPrimeiro;  // rows before it are left out (the annual text's extra December on the 1st of a month)
+    QDate lUltimo;    // the last day the chart sums
     if (pPeriodoTipo == TDshbdPrdTp_Anual) {
         const bool lHoje = pPeriodo == QString::number(pHoje.year());
         const int n = lHoje ? pHoje.month() : 12;
         const QDate E = lHoje ? pHoje : QDate(lAno, 12, 31);
         const QDate S(lAno, n, 1);
         lPrimeiro = QDate(lAno, 1, 1);
+        lUltimo = S.addMonths(1).addDays(-1);
         lSQL = [=](qint32 e) { return SQLGraficoAnual(e, S, E, n); };
     } else {
         const int lMes = TDashboardPeriodo::Mes(pPeriodo);
@@ -251,6 +232,7 @@ QJsonArray TDashboardVendasSQL::CarregaGrafico(TAbsTransaction *pTransaction, TA
         const QDate B = lInicio.addDays(1);
         const QDate E = (lAno == pHoje.year() && lMes == pHoje.month()) ? pHoje : lInicio.addMonths(1).addDays(-1);
         lPrimeiro = lInicio;
+        lUltimo = E;
         lSQL = [=](qint32 e) { return SQLGraficoMensal(e, B, E); };
     }
     const TFormatSettings &fs = FormatSettings();
@@ -307,9 +289,34 @@ QJsonArray TDashboardVendasSQL::CarregaGrafico(TAbsTransaction *pTransaction, TA
             for (q->Open(); !q->Eof(); q->Next())
                 lEmpresas.emplace_back(q->Field(0).AsInteger(), q->Field(1).AsString());
         }
+        // Every company's sales of the period in one reading, by company and month or day,
+        // instead of one statement per company: the same sums.
+        const bool lAnual = pPeriodoTipo == TDshbdPrdTp_Anual;
+        std::map<qint32, std::map<int, double>> lTotais;
+        Abrir(pQuery, SQLGraficoEmpresas(lAnual, lPrimeiro, lUltimo));
+        for (; !pQuery->Eof(); pQuery->Next()) {
+            const int lPeriodo = lAnual ? pQuery->FieldByName(QStringLiteral("PERIODO")).AsInteger()
+                                        : int(lPrimeiro.daysTo(DateTimeToQDate(
+                                              pQuery->FieldByName(QStringLiteral("PERIODO")).AsDate())));
+            lTotais[pQuery->FieldByName(QStringLiteral("FK_EMPRESA")).AsInteger()][lPeriodo] =
+                pQuery->FieldByName(QStringLiteral("TOTAL_PEDIDO")).AsFloat();
+        }
+        pQuery->Close();
         for (const auto &[lId, lFantasia] : lEmpresas) {
+            const std::map<int, double> &t = lTotais[lId];
             bool lPositivo = false;
-            const QJsonArray lDados = lPontos(lId, false, lPositivo);
+            QJsonArray lDados;
+            const int lPontosPeriodo = lAnual ? lUltimo.month() : int(lPrimeiro.daysTo(lUltimo)) + 1;
+            for (int k = 0; k < lPontosPeriodo; ++k) {
+                const auto it = t.find(lAnual ? k + 1 : k);
+                const double lTotal = it == t.end() ? 0 : it->second;
+                lPositivo = lPositivo || lTotal > 0;
+                QJsonObject p;
+                p.insert(QStringLiteral("PERIODO"), lAnual ? fs.ShortMonthNames[k]
+                                                           : lPrimeiro.addDays(k).toString(QStringLiteral("dd/MM")));
+                p.insert(QStringLiteral("TOTAL_PEDIDO"), lTotal);
+                lDados.append(p);
+            }
             if (lPositivo)
                 lResultado.append(lSerie(lId, lFantasia, lDados));
         }

@@ -34,6 +34,9 @@ public:
     // day or today).
     static QString SQLGraficoAnual(qint32 pEmpresa, const QDate &S, const QDate &E, int N);
     static QString SQLGraficoMensal(qint32 pEmpresa, const QDate &B, const QDate &E);
+    // Every company at once (all companies chosen): sales by company and month (1 to 12)
+    // or day between the two dates.
+    static QString SQLGraficoEmpresas(bool pAnual, const QDate &pPrimeiro, const QDate &pUltimo);
     // [{FK_EMPRESA, FANTASIA, DADOS: [{PERIODO, TOTAL_PEDIDO}]}]: the company chosen
     // (even without sales), or every company with a positive total.
     static QJsonArray CarregaGrafico(TAbsTransaction *pTransaction, TAbsQuery *pQuery,

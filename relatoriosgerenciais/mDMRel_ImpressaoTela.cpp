@@ -4,6 +4,10 @@
 #include <QImage>
 
 #include "TAbsMemDataSet.h"
+#include "TDadosGerais.h"
+#include "config/TSysCfg.h"
+#include "config/TSysCfgGlobals.h"
+#include "config/settings/TSysCfgEmpresa.h"
 #include "TField.h"
 #include "relatorio/uTRel_Visualisador.h"
 #include "relatoriosgerenciais/mDMRel_Padrao.h"
@@ -27,6 +31,12 @@ TDMRel_ImpressaoTela::TDMRel_ImpressaoTela(TComponent *AOwner)
 }
 
 TDMRel_ImpressaoTela::~TDMRel_ImpressaoTela() = default;
+
+QString TDMRel_ImpressaoTela::EmpresaAtual()
+{
+    const qint32 lEmpresa = DadosGerais ? DadosGerais->EmpresaID() : 0;
+    return GSysCfg() && lEmpresa != 0 ? GSysCfg()->Empresa(lEmpresa)->Fantasia : QString();
+}
 
 void TDMRel_ImpressaoTela::Preparar(const QString &pCaption, const QString &pEmpresa, const QString &pImagem)
 {

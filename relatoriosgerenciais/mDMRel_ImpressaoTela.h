@@ -22,13 +22,16 @@ public:
     // The same laid out into a file (tests, and whoever wants the page without a preview).
     QString ImprimirAbaArquivo(const QString &pCaption, const QString &pEmpresa, const QString &pImagem,
                                const QString &pPasta);
+    // The layout step alone: caption, picture and company set, nothing opened (the
+    // dashboard's tab print hands the report to the viewer under its own module).
+    void Preparar(const QString &pCaption, const QString &pEmpresa, const QString &pImagem);
+    // The trade name of the company logged in, which heads every screen print.
+    static QString EmpresaAtual();
 
     TRelatorio &ppRep_Aba() const { return *FRelatorio; }
     QString Empresa() const { return FEmpresa; }
 
 private:
-    void Preparar(const QString &pCaption, const QString &pEmpresa, const QString &pImagem);
-
     std::unique_ptr<TAbsMemDataSet> FDtSet;
     std::unique_ptr<TRelatorio> FRelatorio;
     QString FEmpresa;

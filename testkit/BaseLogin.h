@@ -66,6 +66,17 @@ protected:
                            pCodigo.isEmpty() ? Variant::Null() : Variant(TSenhaUsuario::HashCodigo(pCodigo))});
         return lId;
     }
+    // The user's right to a module of SYS_MODULO by its name (PERMISSAO holds a
+    // TSysPermicao: 0 yes, 1 no); the rights to add, edit and delete stay refused.
+    void PermissaoModulo(int pUsuario, const QString &pModulo, int pPermissao)
+    {
+        FBase->ExecuteSQL(nullptr,
+                          QStringLiteral("insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, "
+                                         "PERMISSAO_NOVO, PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) select "
+                                         "gen_id(GEN_SYS_USUARIO_MUDULO, 1), :U, ID, :P, 0, 0, 0 from SYS_MODULO "
+                                         "where MODULO = :M"),
+                          {Variant(pUsuario), Variant(pPermissao), Variant(pModulo)});
+    }
 };
 
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "EntrarNoLogin.h"
@@ -18,6 +20,7 @@
 #include "dashboard/forms/uFrm_DashVendasFiguras.h"
 #include "dashboard/forms/uFrm_DashboardFiltros.h"
 #include "dashboard/forms/ufOtr_Dashboard.h"
+#include "dashboard/forms/uFrm_DashClientes.h"
 #include "dashboard/forms/ufOtr_DashboardFMX.h"
 #include "dashboard/uTOtr_DashboardItemControllerFMX.h"
 #include "principal/forms/uTOtr_MainController.h"
@@ -67,12 +70,18 @@ TEST(DashboardPeloOperador, MeuSistemaMostraAsVendasETrocaOMesPeloTeclado)
                                              QStringLiteral("CADASTRO"), QStringLiteral("ID"))
                                     .AsInteger());
             b->ExecuteSQL(nullptr, QStringLiteral("insert into TIPO_PEDIDO (ID, DESCRICAO, TIPO) values (9101, 'VENDA', 0)"));
-            const char *const kPedidos[] = {"(9001, %1, 9101, 2, 100, current_date)",
-                                            "(9002, %1, 9101, 4, 250.50, current_date)",
-                                            "(9003, %1, 9101, 2, 80, dateadd(-1 month to current_date))"};
+            // A customer of São Paulo registered today buys them.
+            b->ExecuteSQL(nullptr, QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_CLIENTE, "
+                                                  "STATUS, DATA_CADASTRO) values (9500, 'CLIENTE OPERADOR LTDA', "
+                                                  "'CLIENTE OPERADOR', 'S', 1, current_timestamp)"));
+            b->ExecuteSQL(nullptr, QStringLiteral("insert into CADASTRO_ENDERECO (ID, FK_CADASTRO, TIPO_ENDERECO, UF) "
+                                                  "values (9500, 9500, 0, 'SP')"));
+            const char *const kPedidos[] = {"(9001, %1, 9101, 2, 100, current_date, 9500)",
+                                            "(9002, %1, 9101, 4, 250.50, current_date, 9500)",
+                                            "(9003, %1, 9101, 2, 80, dateadd(-1 month to current_date), 9500)"};
             for (const char *p : kPedidos)
                 b->ExecuteSQL(nullptr, QStringLiteral("insert into PEDIDO (ID, FK_EMPRESA, FK_TIPO_PEDIDO, STATUS, "
-                                                      "TOTAL_PEDIDO, DATA_SAIDA_ENTRADA) values ")
+                                                      "TOTAL_PEDIDO, DATA_SAIDA_ENTRADA, FK_CADASTRO) values ")
                                            + QString::fromLatin1(p).arg(lEmpresa));
             b->ExecuteSQL(nullptr, QStringLiteral("insert into NOTA_FISCAL (ID, FK_PEDIDO, FK_EMPRESA, FK_CADASTRO, "
                                                   "FK_TIPO_PEDIDO, STATUS, TOTAL_NOTA, DATA_COMPETENCIA) values "
@@ -86,7 +95,8 @@ TEST(DashboardPeloOperador, MeuSistemaMostraAsVendasETrocaOMesPeloTeclado)
         testing::internal::GetCapturedStdout();
     }
 
-    QString lJanela, lTotal, lFaturado, lTotalAnterior, lCaption, lErros;
+    QString lJanela, lTotal, lFaturado, lTotalAnterior, lCaption, lErros, lCliente, lSudeste, lNovos;
+    int lCarregados = 0;
     bool lMeuSistema = false;
     {
         RespostasDialogos r({Entrar(QStringLiteral("ADMIN"), QStringLiteral("SENHA1"))});
@@ -112,6 +122,13 @@ TEST(DashboardPeloOperador, MeuSistemaMostraAsVendasETrocaOMesPeloTeclado)
             TfOtr_DashboardFMX *p = d->FForm;
             lTotal = p->Frm_DashVendasTotalFMX->Lbl_TotalVendido->text();
             lFaturado = p->Frm_DashTotalFaturadoFMX->Lbl_TotalVendido->text();
+            lCliente = p->Frm_DashVendaTopClientesFMX->findChild<QLabel *>(QStringLiteral("Lbl_Cliente1"))->text();
+            lSudeste = p->Frm_DashVendaClienteRegiaoFMX->findChild<QLabel *>(QStringLiteral("Lbl_VendasSudesteValor"))
+                           ->text();
+            lNovos = p->Frm_DashNovosClientesFMX->Lbl_TotalVendido->text();
+            for (TFrm_ItemDashboardFMX *t : p->Tiles())
+                lCarregados += t->Loaded && t->Erro().isEmpty() ? 1 : 0;
+            p->Scrl_Venda->widget()->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_dashboard_pagina.png"));
             w->grab().save(QStringLiteral(ZELNAR_BUILD_DIR "/operador_dashboard_vendas.png"));
             // The previous month, by keys, and the bar's reload.
             TFrm_DashboardFiltros *f = d->Frm_DashboardFiltros1;
@@ -134,6 +151,12 @@ TEST(DashboardPeloOperador, MeuSistemaMostraAsVendasETrocaOMesPeloTeclado)
                 lAntes.Abrir(v);
             };
             TRel_Visualisador::SetJanelas(j);
+            // The print button's menu, by keys: its first row prints the whole page.
+            QTimer::singleShot(50, [] {
+                if (QWidget *m = QApplication::activePopupWidget())
+                    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Return})
+                        QTest::keyClick(m, k);
+            });
             f->Btn_Print->setFocus();
             QTest::keyClick(f->Btn_Print, Qt::Key_Space);
             QApplication::processEvents();
@@ -151,5 +174,10 @@ TEST(DashboardPeloOperador, MeuSistemaMostraAsVendasETrocaOMesPeloTeclado)
     EXPECT_EQ(lTotal, QStringLiteral("R$350,50"));
     EXPECT_EQ(lFaturado, QStringLiteral("R$250,50"));
     EXPECT_EQ(lTotalAnterior, QStringLiteral("R$80,00"));
+    // The eleven tiles loaded; the customer tiles show the customer keyed.
+    EXPECT_EQ(lCarregados, 11);
+    EXPECT_EQ(lCliente, QStringLiteral("9500 - CLIENTE OPERADOR"));
+    EXPECT_EQ(lSudeste, QStringLiteral("R$350,50"));
+    EXPECT_EQ(lNovos, QStringLiteral("1"));
     EXPECT_TRUE(lCaption.contains(QStringLiteral("Impressão de Dashboard"))) << lCaption.toStdString();
 }

@@ -1,16 +1,13 @@
 #include "dashboard/forms/RegistrarFormulariosDashboard.h"
 
-#include "TDadosGerais.h"
 #include "TPZ_Interface.h"
 #include "TPZ_String.h"
 #include "TRegistroFormularios.h"
-#include "config/TSysCfg.h"
-#include "config/TSysCfgGlobals.h"
-#include "config/settings/TSysCfgEmpresa.h"
 #include "dashboard/forms/ufOtr_Dashboard.h"
 #include "dashboard/mDMRel_Dashboard.h"
 #include "dashboard/uTOtr_DashboardItemControllerFMX.h"
 #include "principal/forms/uTOtr_MainController.h"
+#include "relatoriosgerenciais/mDMRel_ImpressaoTela.h"
 
 void RegistrarFormulariosDashboard()
 {
@@ -21,8 +18,7 @@ void RegistrarFormulariosDashboard()
     // The tab menu's "Imprimir": the active screen's picture, headed by the trade name
     // of the company logged in, its caption without special characters.
     TOtr_MainControllerGenerica::ImprimirAba() = [](const QString &pCaption, const QString &pArquivo) {
-        const qint32 lEmpresa = DadosGerais ? DadosGerais->EmpresaID() : 0;
-        const QString lFantasia = GSysCfg() && lEmpresa != 0 ? GSysCfg()->Empresa(lEmpresa)->Fantasia : QString();
-        (new TDMRel_Dashboard())->ImprimirAba(TPZ_String::SemCaracteresEspeciais(pCaption), lFantasia, pArquivo);
+        (new TDMRel_Dashboard())
+            ->ImprimirAba(TPZ_String::SemCaracteresEspeciais(pCaption), TDMRel_ImpressaoTela::EmpresaAtual(), pArquivo);
     };
 }

@@ -9,6 +9,7 @@
 #include "TAbsDataBase.h"
 #include "TAbsTransaction.h"
 #include "TPZ_Fontes.h"
+#include "dashboard/uT_DashboardClientesSQL.h"
 #include "dashboard/uT_DashboardVendasSQL.h"
 #include "dashboard/forms/uT_DashboardControles.h"
 
@@ -27,7 +28,20 @@ constexpr TMembro kMembros[] = {
     {TDshbdIt_VendasTicketMedio, "Ticket Médio", 0x6197F1,
      "Ticket médio dos pedidos (Valor total dos pedidos / Quantidade de pedidos)"},
     {TDshbdIt_VendasNroVendas, "Itens por Venda (Media)", 0xF5BAF5, "Média de itens (quantidade) em cada venda."},
+    {TDshbdIt_NovosClientes, "Novos Clientes", 0xDADA7F, "Clientes cadastrados no período."},
 };
+
+// The document keys of a figure: the sales figures' columns, or the registrations.
+QString ChaveAtual(TDashboardItem t)
+{
+    return t == TDshbdIt_NovosClientes ? QStringLiteral("TOTAL_CLIENTE") : TDashboardVendasSQL::ChaveAtual(t);
+}
+
+QString ChaveAnterior(TDashboardItem t)
+{
+    return t == TDshbdIt_NovosClientes ? QStringLiteral("TOTAL_CLIENTE_ANTERIOR")
+                                       : TDashboardVendasSQL::ChaveAnterior(t);
+}
 
 const TMembro &Membro(TDashboardItem t)
 {
@@ -55,7 +69,9 @@ TFrm_DashVendasFiguraFMX::TFrm_DashVendasFiguraFMX(TComponent *AOwner, QWidget *
     Lbl_TotalVendido = Nomeado(new TLabel(this, Pnl_Conteudo), "Lbl_TotalVendido");
     Lbl_TotalVendido->setAlignment(Qt::AlignCenter);
     Lbl_TotalVendido->setStyleSheet(QStringLiteral("color:%1;").arg(QColor(m.Cor).name()));
-    Lbl_TotalVendido->setText(pTipo == TDshbdIt_VendasNroVendas ? QStringLiteral("5") : QStringLiteral("R$45,00"));
+    Lbl_TotalVendido->setText(pTipo == TDshbdIt_VendasNroVendas || pTipo == TDshbdIt_NovosClientes
+                                  ? QStringLiteral("5")
+                                  : QStringLiteral("R$45,00"));
     Tamanho(Lbl_TotalVendido, 45);
     LayoutConteudo()->addWidget(Lbl_TotalVendido, 1);
     auto *lLinha = new QWidget(Pnl_Conteudo);
@@ -92,6 +108,9 @@ void TFrm_DashVendasFiguraFMX::onLoading(TAbsTransaction *pTransaction, TAbsQuer
 {
     CarregarComCache(pTransaction, pQuery, pForce, pPeriodo, pEmpresa, [&] {
         const QDate lHoje = DateTimeToQDate(pTransaction->AbsDataBase()->GetDateTime());
+        if (FTipo == TDshbdIt_NovosClientes)
+            return QJsonDocument(TDashboardClientesSQL::CarregaNovosClientes(pTransaction, pQuery, pPeriodoTipo,
+                                                                            pPeriodo, pEmpresa, lHoje));
         return QJsonDocument(
             TDashboardVendasSQL::CarregaFigura(FTipo, pTransaction, pQuery, pPeriodoTipo, pPeriodo, pEmpresa, lHoje));
     });
@@ -99,6 +118,8 @@ void TFrm_DashVendasFiguraFMX::onLoading(TAbsTransaction *pTransaction, TAbsQuer
 
 QString TFrm_DashVendasFiguraFMX::Formatar(double v) const
 {
+    if (FTipo == TDshbdIt_NovosClientes)
+        return QString::number(qint64(v));
     if (FTipo == TDshbdIt_VendasNroVendas)
         return v == std::trunc(v) ? QString::number(qint64(v)) : FormatFloat(QStringLiteral(",0.0"), v);
     return FormatFloat(QStringLiteral("\"R$\",0.00"), v);
@@ -107,8 +128,8 @@ QString TFrm_DashVendasFiguraFMX::Formatar(double v) const
 void TFrm_DashVendasFiguraFMX::onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo pPeriodoTipo)
 {
     const QJsonObject d = FMetaData.object().value(QStringLiteral("DADOS")).toObject();
-    Lbl_TotalVendido->setText(Formatar(d.value(TDashboardVendasSQL::ChaveAtual(FTipo)).toDouble()));
-    Lbl_TotalVendidoAnt->setText(Formatar(d.value(TDashboardVendasSQL::ChaveAnterior(FTipo)).toDouble()));
+    Lbl_TotalVendido->setText(Formatar(d.value(ChaveAtual(FTipo)).toDouble()));
+    Lbl_TotalVendidoAnt->setText(Formatar(d.value(ChaveAnterior(FTipo)).toDouble()));
     double p = d.value(QStringLiteral("PERCENTUAL")).toDouble();
     if (p < 0) {
         Lbl_Percentual->setStyleSheet(QStringLiteral("color:#ff0000;"));

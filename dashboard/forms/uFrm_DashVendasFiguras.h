@@ -1,7 +1,7 @@
 #pragma once
 #include "dashboard/forms/uFrm_ItemDashboardFMX.h"
 
-// The four sales figure tiles: one figure of the chosen period in large type and,
+// The four sales figure tiles and the new customers' tile: one figure of the chosen period in large type and,
 // under it, the comparison period's figure, the change in per cent and an arrow.
 // They differ only in their row of the table in the source file.
 class TFrm_DashVendasFiguraFMX : public TFrm_ItemDashboardFMX {
@@ -51,4 +51,12 @@ class TFrm_DashVendasNroVendasFMX : public TFrm_DashVendasFiguraFMX {
 public:
     explicit TFrm_DashVendasNroVendasFMX(TComponent *AOwner, QWidget *AParent = nullptr)
         : TFrm_DashVendasFiguraFMX(AOwner, AParent, TDshbdIt_VendasNroVendas) {}
+};
+
+// Registrations of customers (of every company) in the period against the previous one.
+class TFrm_DashNovosClientesFMX : public TFrm_DashVendasFiguraFMX {
+    Q_OBJECT
+public:
+    explicit TFrm_DashNovosClientesFMX(TComponent *AOwner, QWidget *AParent = nullptr)
+        : TFrm_DashVendasFiguraFMX(AOwner, AParent, TDshbdIt_NovosClientes) {}
 };

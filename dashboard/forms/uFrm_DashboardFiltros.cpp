@@ -1,5 +1,9 @@
 #include "dashboard/forms/uFrm_DashboardFiltros.h"
 
+#include <QMenu>
+
+#include "TAplicacaoGuardada.h"
+
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -72,7 +76,22 @@ TFrm_DashboardFiltros::TFrm_DashboardFiltros(TComponent *AOwner, QWidget *AParen
     Btn_Print = BotaoIcone(this, Pnl_Botoes, "Btn_Print", 0xF02F, "Imprimir");
     Btn_Info = BotaoIcone(this, Pnl_Botoes, "Btn_Info", 0xF059, "Ajuda");
     Btn_Recarregar->OnClick = [this](QObject *) { Btn_RecarregarClick(); };
-    Btn_Print->OnClick = [this](QObject *) { Btn_PrintClick(); };
+    // The page as it stands, or one of the fixed chart sets: a menu the keys reach
+    // too (Space opens it, arrows and Enter choose).
+    Mnu_Print = new QMenu(Btn_Print);
+    Mnu_Print->setObjectName(QStringLiteral("Mnu_Print"));
+    const std::pair<const char *, std::function<void()>> kImpressoes[] = {
+        {"Dashboard completo", [this] { Btn_PrintClick(); }},
+        {"Gráficos de Vendas", [this] { Btn_PrintGraficosClick(TDashboardConjunto::Vendas); }},
+        {"Gráficos de Clientes", [this] { Btn_PrintGraficosClick(TDashboardConjunto::Clientes); }},
+    };
+    for (const auto &[lTexto, lAcao] : kImpressoes) {
+        QAction *a = Mnu_Print->addAction(QString::fromUtf8(lTexto));
+        connect(a, &QAction::triggered, this, [lAcao = lAcao] { DispararEvento(lAcao); });
+    }
+    Btn_Print->setMenu(Mnu_Print);
+    Btn_Print->setPopupMode(QToolButton::InstantPopup);
+    Btn_Print->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;}"));
     Btn_Info->OnClick = [this](QObject *) { Btn_InfoClick(); };
     connect(CmbBox_Tipo, &QComboBox::currentIndexChanged, this, [this] { CmbBox_TipoChange(); });
 }
@@ -240,7 +259,7 @@ void TFrm_DashboardFiltros::Btn_RecarregarClick()
     RecarregarDashboard(true);
 }
 
-void TFrm_DashboardFiltros::Btn_PrintClick()
+void TFrm_DashboardFiltros::Imprimir(const std::function<void(const QString &pEmpresa)> &pImpressao)
 {
     if (!TDashboardFiltrosDados::PermissaoVendas() || !FForm)
         return;
@@ -251,12 +270,22 @@ void TFrm_DashboardFiltros::Btn_PrintClick()
                                  : CmbBox_Empresas->currentText();
     setUpdatesEnabled(false);
     try {
-        FForm->Print(lEmpresa);
+        pImpressao(lEmpresa);
     } catch (...) {
         setUpdatesEnabled(true);
         throw;
     }
     setUpdatesEnabled(true);
+}
+
+void TFrm_DashboardFiltros::Btn_PrintClick()
+{
+    Imprimir([this](const QString &pEmpresa) { FForm->Print(pEmpresa); });
+}
+
+void TFrm_DashboardFiltros::Btn_PrintGraficosClick(TDashboardConjunto pConjunto)
+{
+    Imprimir([this, pConjunto](const QString &pEmpresa) { FForm->PrintGraficos(pConjunto, pEmpresa); });
 }
 
 void TFrm_DashboardFiltros::Btn_InfoClick()

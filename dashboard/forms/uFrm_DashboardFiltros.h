@@ -2,9 +2,11 @@
 #include <functional>
 
 #include "StdCtrls.h"
+#include "dashboard/forms/ufOtr_DashboardFMX.h"
 #include "dashboard/uT_DashboardFiltrosDados.h"
 
 class QLineEdit;
+class QMenu;
 class TfOtr_DashboardFMX;
 
 // The filter bar in the dashboard screen's header: company ("Todas" for all),
@@ -27,6 +29,8 @@ public:
     void SaveFiltroCache(TDashboardFiltro pTipo);
     void Btn_RecarregarClick();
     void Btn_PrintClick();
+    // One of the fixed chart sets, with the same checks as the page's print.
+    void Btn_PrintGraficosClick(TDashboardConjunto pConjunto);
     void Btn_InfoClick();
 
     // The kind provider: which dashboard is showing (the screen assigns it).
@@ -52,8 +56,10 @@ public:
     TSpeedButton *Btn_Recarregar = nullptr;
     TSpeedButton *Btn_Print = nullptr;
     TSpeedButton *Btn_Info = nullptr;
+    QMenu *Mnu_Print = nullptr;
 
 private:
+    void Imprimir(const std::function<void(const QString &pEmpresa)> &pImpressao);
     void Padroes();
     bool ModoData() const;
 

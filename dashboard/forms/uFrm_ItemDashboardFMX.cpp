@@ -22,11 +22,6 @@ QString CorCss(const QColor &c)
     return c.name(QColor::HexRgb);
 }
 
-QColor CorCard()
-{
-    const qint32 c = CoresSistemaAtual().CorCard;
-    return c == 0 ? QColor(0x1F, 0x3F, 0x6E) : ColorToQColor(TColor(c));
-}
 
 
 }  // namespace
@@ -58,52 +53,27 @@ void TProgressAnel::paintEvent(QPaintEvent *)
     const QRectF r((width() - d) / 2.0, (height() - d) / 2.0, d, d);
     p.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 10));
     p.drawEllipse(r);
-    p.setPen(QPen(CorCard(), 10, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(CorCardDashboard(), 10, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(r, -FAngulo * 16, 90 * 16);
 }
 
 TFrm_ItemDashboardFMX::TFrm_ItemDashboardFMX(TComponent *AOwner, QWidget *AParent) : TFrame(AOwner, AParent)
 {
-    auto *lFundo = new QVBoxLayout(this);
-    lFundo->setContentsMargins(0, 0, 0, 0);
-    Pnl_Fundo = Nomeado(new QWidget(this), "Pnl_Fundo");
-    lFundo->addWidget(Pnl_Fundo);
-    auto *lPrincipalL = new QVBoxLayout(Pnl_Fundo);
-    lPrincipalL->setContentsMargins(7, 7, 7, 7);
-    Pnl_Principal = Nomeado(new QWidget(Pnl_Fundo), "Pnl_Principal");
+    const TCartaoDashboard c = MontarCartao(this, "Pnl_Principal", "Pnl_Destaque", 7, QMargins(6, 0, 6, 6));
+    Pnl_Fundo = c.Fundo;
+    Pnl_Principal = c.Principal;
     Pnl_Principal->setAttribute(Qt::WA_StyledBackground);
     Pnl_Principal->setStyleSheet(QStringLiteral("#Pnl_Principal{background:white;border-radius:10px;}"));
-    lPrincipalL->addWidget(Pnl_Principal);
-    auto *lLinha = new QHBoxLayout(Pnl_Principal);
-    lLinha->setContentsMargins(0, 0, 0, 0);
-    lLinha->setSpacing(0);
-    Pnl_Destaque = Nomeado(new QWidget(Pnl_Principal), "Pnl_Destaque");
-    Pnl_Destaque->setFixedWidth(7);
-    Pnl_Destaque->setAttribute(Qt::WA_StyledBackground);
-    lLinha->addWidget(Pnl_Destaque);
-    Pnl_Geral = Nomeado(new QWidget(Pnl_Principal), "Pnl_Geral");
-    lLinha->addWidget(Pnl_Geral, 1);
-    auto *lGeral = new QVBoxLayout(Pnl_Geral);
-    lGeral->setContentsMargins(6, 0, 6, 6);
-    lGeral->setSpacing(0);
-
-    Pnl_Titulo = Nomeado(new QWidget(Pnl_Geral), "Pnl_Titulo");
-    Pnl_Titulo->setFixedHeight(35);
-    auto *lTitulo = new QHBoxLayout(Pnl_Titulo);
-    lTitulo->setContentsMargins(4, 0, 0, 0);
-    Lbl_Titulo = Nomeado(new TLabel(this, Pnl_Titulo), "Lbl_Titulo");
-    QFont lFonteTitulo = Lbl_Titulo->font();
-    lFonteTitulo.setPixelSize(19);
-    lFonteTitulo.setWeight(QFont::Light);
-    Lbl_Titulo->setFont(lFonteTitulo);
-    lTitulo->addWidget(Lbl_Titulo, 1);
-    Btn_Recarregar = Nomeado(new TSpeedButton(this, Pnl_Titulo), "Btn_Recarregar");
-    BotaoIcone(Btn_Recarregar, 0xF2F9, 15, QStringLiteral("Recarregar"));
-    lTitulo->addWidget(Btn_Recarregar);
+    Pnl_Destaque = c.Destaque;
+    Pnl_Geral = c.Geral;
+    Pnl_Titulo = c.Titulo;
+    Lbl_Titulo = c.LblTitulo;
+    Btn_Recarregar = c.BtnRecarregar;
+    QVBoxLayout *lGeral = c.LayoutGeral;
+    QHBoxLayout *lTitulo = c.LayoutTitulo;
     Btn_Info = Nomeado(new TSpeedButton(this, Pnl_Titulo), "Btn_Info");
     BotaoIcone(Btn_Info, 0xF059, 15, QStringLiteral("Informações"));
     lTitulo->addWidget(Btn_Info);
-    lGeral->addWidget(Pnl_Titulo);
 
     Pnl_Conteudo = Nomeado(new QWidget(Pnl_Geral), "Pnl_Conteudo");
     FLayoutConteudo = new QVBoxLayout(Pnl_Conteudo);
@@ -159,7 +129,7 @@ void TFrm_ItemDashboardFMX::ConfigurarItem(const QString &pTitulo, TDashboardIte
 
 void TFrm_ItemDashboardFMX::PintarDestaque(bool pComCor)
 {
-    const QColor c = pComCor && FCorDestaque.isValid() ? FCorDestaque : CorCard();
+    const QColor c = pComCor && FCorDestaque.isValid() ? FCorDestaque : CorCardDashboard();
     Pnl_Destaque->setStyleSheet(QStringLiteral("#Pnl_Destaque{background:%1;border-top-left-radius:10px;"
                                                "border-bottom-left-radius:10px;}")
                                     .arg(CorCss(c)));

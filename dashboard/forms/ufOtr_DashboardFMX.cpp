@@ -16,6 +16,7 @@
 #include "TControl.h"
 #include "TPZ_Fontes.h"
 #include "TPZ_Sistema.h"
+#include "dashboard/forms/uFrm_DashClientes.h"
 #include "dashboard/forms/uFrm_DashVendasFiguras.h"
 #include "dashboard/forms/uFrm_DashVendasGeralFMX.h"
 #include "dashboard/mDMRel_Dashboard.h"
@@ -86,6 +87,20 @@ TfOtr_DashboardFMX::TfOtr_DashboardFMX(TComponent *AOwner, QWidget *AParent)
     lLinhas->addWidget(Linha(lConteudo, "LinearLayout2", 184,
                              {Frm_DashVendasTotalFMX, Frm_DashTotalFaturadoFMX, Frm_DashVendasNroVendasFMX,
                               Frm_VendasTicketMedioFMX}));
+    Frm_DashVendaClienteRegiaoFMX = Nomeado(new TFrm_DashVendaClienteRegiaoFMX(this), "Frm_DashVendaClienteRegiaoFMX");
+    Frm_DashVendaTopClientesFMX = Nomeado(new TFrm_DashVendaTopClientesFMX(this), "Frm_DashVendaTopClientesFMX");
+    Frm_DashNovosClientesFMX = Nomeado(new TFrm_DashNovosClientesFMX(this), "Frm_DashNovosClientesFMX");
+    Frm_DashVendasClienteAtivacaoFMX =
+        Nomeado(new TFrm_DashVendasClienteAtivacaoFMX(this), "Frm_DashVendasClienteAtivacaoFMX");
+    Frm_DashVendaClientesNovosAntigosFMX =
+        Nomeado(new TFrm_DashVendaClientesNovosAntigosFMX(this), "Frm_DashVendaClientesNovosAntigosFMX");
+    Frm_DashCarteiraClientesFMX = Nomeado(new TFrm_DashCarteiraClientesFMX(this), "Frm_DashCarteiraClientesFMX");
+    lLinhas->addWidget(Linha(lConteudo, "LinearLayout7", 400,
+                             {Frm_DashVendaClienteRegiaoFMX, Frm_DashVendaTopClientesFMX}));
+    lLinhas->addWidget(Linha(lConteudo, "LinearLayout10", 200,
+                             {Frm_DashNovosClientesFMX, Frm_DashVendasClienteAtivacaoFMX,
+                              Frm_DashVendaClientesNovosAntigosFMX}));
+    lLinhas->addWidget(Linha(lConteudo, "LinearLayout14", 200, {Frm_DashCarteiraClientesFMX}));
     lLinhas->addStretch(1);
     Scrl_Venda->setWidget(lConteudo);
 
@@ -134,8 +149,12 @@ TfOtr_DashboardFMX::~TfOtr_DashboardFMX()
 
 QList<TFrm_ItemDashboardFMX *> TfOtr_DashboardFMX::Tiles() const
 {
-    return {Frm_DashVendasGeralFMX, Frm_DashVendasTotalFMX, Frm_DashTotalFaturadoFMX, Frm_DashVendasNroVendasFMX,
-            Frm_VendasTicketMedioFMX};
+    return {Frm_DashVendasGeralFMX,           Frm_DashVendasTotalFMX,
+            Frm_DashTotalFaturadoFMX,         Frm_DashVendasNroVendasFMX,
+            Frm_VendasTicketMedioFMX,         Frm_DashVendaClienteRegiaoFMX,
+            Frm_DashVendaTopClientesFMX,      Frm_DashNovosClientesFMX,
+            Frm_DashVendasClienteAtivacaoFMX, Frm_DashVendaClientesNovosAntigosFMX,
+            Frm_DashCarteiraClientesFMX};
 }
 
 void TfOtr_DashboardFMX::FormShow()
@@ -215,6 +234,28 @@ void TfOtr_DashboardFMX::Print(const QString &pEmpresa)
         throw;
     }
     QFile::remove(lArquivo);
+}
+
+void TfOtr_DashboardFMX::PrintGraficos(TDashboardConjunto pConjunto, const QString &pEmpresa)
+{
+    // In the order of the set's picture boxes.
+    const QList<QWidget *> lClientes{Frm_DashVendaClienteRegiaoFMX,        Frm_DashVendaTopClientesFMX,
+                                     Frm_DashNovosClientesFMX,             Frm_DashVendaClientesNovosAntigosFMX,
+                                     Frm_DashVendasClienteAtivacaoFMX,     Frm_DashCarteiraClientesFMX};
+    QList<QWidget *> lTiles;
+    if (pConjunto == TDashboardConjunto::Vendas)
+        lTiles << Frm_DashVendasGeralFMX << Frm_DashVendasTotalFMX << Frm_DashTotalFaturadoFMX
+               << Frm_DashVendasNroVendasFMX << Frm_VendasTicketMedioFMX;
+    lTiles << lClientes;
+    QList<QImage> lImagens;
+    for (QWidget *t : lTiles)
+        lImagens << t->grab().toImage();
+    // The viewer owns the module from here.
+    auto *m = new TDMRel_Dashboard();
+    if (pConjunto == TDashboardConjunto::Vendas)
+        m->ImprimirGraficosVendaNFE(pEmpresa, lImagens);
+    else
+        m->ImprimirGraficosCliente(pEmpresa, lImagens);
 }
 
 void TfOtr_DashboardFMX::InfoAjuda()

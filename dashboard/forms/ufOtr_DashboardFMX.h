@@ -12,6 +12,15 @@ class TFrm_DashVendasTotalFMX;
 class TFrm_DashVendasTotalFaturadoFMX;
 class TFrm_DashVendasNroVendasFMX;
 class TFrm_DashVendasTicketMedioFMX;
+class TFrm_DashVendaClienteRegiaoFMX;
+class TFrm_DashVendaTopClientesFMX;
+class TFrm_DashNovosClientesFMX;
+class TFrm_DashVendasClienteAtivacaoFMX;
+class TFrm_DashVendaClientesNovosAntigosFMX;
+class TFrm_DashCarteiraClientesFMX;
+
+// The fixed chart sets the page prints: the eleven sales tiles, the six customer tiles.
+enum class TDashboardConjunto { Vendas, Clientes };
 
 // The sales page of the dashboard: the tiles in a vertical scroll, the tile loader,
 // the overlay for a user without the right to the general sales report, the print
@@ -29,6 +38,8 @@ public:
     // Locks the page when the current user lacks the right to the general sales report.
     void VerificaPermissao();
     void Print(const QString &pEmpresa);
+    // The tiles' pictures in the fixed layout of the set.
+    void PrintGraficos(TDashboardConjunto pConjunto, const QString &pEmpresa);
     void InfoAjuda();
     QList<TFrm_ItemDashboardFMX *> Tiles() const;
     bool Bloqueada() const;
@@ -47,6 +58,12 @@ public:
     TFrm_DashVendasTotalFaturadoFMX *Frm_DashTotalFaturadoFMX = nullptr;
     TFrm_DashVendasNroVendasFMX *Frm_DashVendasNroVendasFMX = nullptr;
     TFrm_DashVendasTicketMedioFMX *Frm_VendasTicketMedioFMX = nullptr;
+    TFrm_DashVendaClienteRegiaoFMX *Frm_DashVendaClienteRegiaoFMX = nullptr;
+    TFrm_DashVendaTopClientesFMX *Frm_DashVendaTopClientesFMX = nullptr;
+    TFrm_DashNovosClientesFMX *Frm_DashNovosClientesFMX = nullptr;
+    TFrm_DashVendasClienteAtivacaoFMX *Frm_DashVendasClienteAtivacaoFMX = nullptr;
+    TFrm_DashVendaClientesNovosAntigosFMX *Frm_DashVendaClientesNovosAntigosFMX = nullptr;
+    TFrm_DashCarteiraClientesFMX *Frm_DashCarteiraClientesFMX = nullptr;
 
     // Where the print's picture is written (the system's temporary folder unless a test says).
     static QString &PastaTemporaria();

@@ -7,7 +7,8 @@
 // spread over statuses and dates, written by SQL straight into the order tables: the
 // tiles read those tables by SQL, and the checks add them up a second way. March 2024
 // sells 730,50 (LOJA A 430,50, LOJA B 300,00).
-inline void VendasDoDashboard(const std::function<void(const QString &)> &Executar)
+// The two companies and the sale and non-sale order types both fixtures sell through.
+inline void LojasDoDashboard(const std::function<void(const QString &)> &Executar)
 {
     Executar(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values "
                             "(9001, 'LOJA A LTDA', 'LOJA A', 'S', 1)"));
@@ -15,6 +16,11 @@ inline void VendasDoDashboard(const std::function<void(const QString &)> &Execut
                             "(9002, 'LOJA B LTDA', 'LOJA B', 'S', 1)"));
     Executar(QStringLiteral("insert into TIPO_PEDIDO (ID, DESCRICAO, TIPO) values (9101, 'VENDA', 0)"));
     Executar(QStringLiteral("insert into TIPO_PEDIDO (ID, DESCRICAO, TIPO) values (9102, 'DEVOLUCAO', 1)"));
+}
+
+inline void VendasDoDashboard(const std::function<void(const QString &)> &Executar)
+{
+    LojasDoDashboard(Executar);
     struct P {
         int id, empresa, tipo, status;
         const char *total, *data;

@@ -1,10 +1,6 @@
 #include "relatoriosgerenciais/forms/RegistrarFormulariosRelatoriosGerenciais.h"
 
-#include "TDadosGerais.h"
 #include "TRegistroFormularios.h"
-#include "config/TSysCfg.h"
-#include "config/TSysCfgGlobals.h"
-#include "config/settings/TSysCfgEmpresa.h"
 #include "links/forms/uT_ControlOptionsFormLink.h"
 #include "relatoriosgerenciais/forms/ifRel_CadCliente.h"
 #include "relatoriosgerenciais/forms/ifRel_CadFornecedor.h"
@@ -26,11 +22,9 @@ void RegistrarFormulariosRelatoriosGerenciais()
     // The screens' options menu prints a picture of the screen through the viewer,
     // headed by the trade name of the company logged in.
     TOptionsFormLink::ImprimirTela() = [](const QString &pCaption, const QString &pArquivo) {
-        const qint32 lEmpresa = DadosGerais ? DadosGerais->EmpresaID() : 0;
-        const QString lFantasia = GSysCfg() && lEmpresa != 0 ? GSysCfg()->Empresa(lEmpresa)->Fantasia : QString();
         auto *m = new TDMRel_ImpressaoTela();
         try {
-            m->ImprimirAba(pCaption, lFantasia, pArquivo);
+            m->ImprimirAba(pCaption, TDMRel_ImpressaoTela::EmpresaAtual(), pArquivo);
         } catch (...) {
             delete m;
             throw;

@@ -7,7 +7,14 @@
 
 #include "BaseLogin.h"
 #include "PeloTeclado.h"
+#include "../../tests/ClientesDashboard.h"
 #include "../../tests/VendasDashboard.h"
+#include "dashboard/forms/uFrm_DashClientes.h"
+#include <QMenu>
+#include <QTimer>
+#include <QBarSet>
+#include <QPieSeries>
+#include <QScrollArea>
 #include "dashboard/forms/uFrm_DashVendasFiguras.h"
 #include "dashboard/forms/uFrm_DashVendasGeralFMX.h"
 #include "dashboard/forms/uFrm_DashboardFiltros.h"
@@ -31,7 +38,7 @@ protected:
     void SetUp() override
     {
         BaseLogin::SetUp();
-        VendasDoDashboard([this](const QString &pSQL) { Executar(pSQL); });
+        Dados([this](const QString &pSQL) { Executar(pSQL); });
         DadosGerais->UsuarioAtual()->ID = NovoUsuario(QStringLiteral("CHEFE"), QStringLiteral("CHEFE1"), 1);
         GSysCfgLoader()->Load(GSysCfg());
         FTela = TComponent::Create<TfOtr_Dashboard>(nullptr);
@@ -62,6 +69,8 @@ protected:
             QTest::keyClick(pCombo, Qt::Key_Down);
         ASSERT_EQ(pCombo->currentText(), pTexto);
     }
+    // The rows the screen shows.
+    virtual void Dados(const std::function<void(const QString &)> &pExecutar) { VendasDoDashboard(pExecutar); }
     TfOtr_Dashboard *FTela = nullptr;
 };
 
@@ -163,10 +172,7 @@ protected:
         // An operator refused the general sales report (1: no).
         ASSERT_TRUE(TPZ_ControleUsuario::VerificaModulos(ModulosSistema(), false));
         const int u = NovoUsuario(QStringLiteral("OPERADOR"), QStringLiteral("OPERA1"));
-        Executar(QStringLiteral("insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
-                                "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) select gen_id(GEN_SYS_USUARIO_MUDULO, 1), %1, ID, "
-                                "1, 0, 0, 0 from SYS_MODULO where MODULO = 'TfRel_VendasGeral'")
-                     .arg(u));
+        PermissaoModulo(u, QStringLiteral("TfRel_VendasGeral"), 1);
         DadosGerais->UsuarioAtual()->ID = u;
         GSysCfgLoader()->Load(GSysCfg());
     }
@@ -220,6 +226,94 @@ TEST_F(TelaDashboardOperador, ImpressaoDaAbaTituladaTelaComACaption)
     TOtr_MainControllerGenerica::ImprimirAba() = nullptr;
     TOtr_DashboardItemControllerFMX::SendException() = nullptr;
     EXPECT_TRUE(lCaption.contains(QStringLiteral("Tela :Cadastro de Produtos"))) << lCaption.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The customer tiles on the screen, over the customers of ClientesDashboard.h: March
+// 2024 is a past month for the server, so the windows run to the 31st.
+class TelaDashboardClientes : public TelaDashboard {
+protected:
+    void Dados(const std::function<void(const QString &)> &pExecutar) override { ClientesDoDashboard(pExecutar); }
+};
+
+TEST_F(TelaDashboardClientes, MarcoDe2024PeloTecladoEOsGraficosDeClientesImpressos)
+{
+    TFrm_DashboardFiltros *f = FTela->Frm_DashboardFiltros1;
+    TfOtr_DashboardFMX *p = FTela->FForm;
+    EXPECT_EQ(p->Tiles().size(), 11);
+    Escolher(f->CmbBox_Tipo, QStringLiteral("Mensal"));
+    Escolher(f->CmbBox_Meses, QStringLiteral("Março"));
+    Escolher(f->CmbBox_Anos, QStringLiteral("2024"));
+    f->Btn_Recarregar->setFocus();
+    QTest::keyClick(f->Btn_Recarregar, Qt::Key_Space);
+    Esperar();
+    for (TFrm_ItemDashboardFMX *t : p->Tiles())
+        EXPECT_TRUE(t->Erro().isEmpty()) << t->Lbl_Titulo->text().toStdString() << ": " << t->Erro().toStdString();
+
+    // The map: Sudeste leads with 900 of 1300 (69 %), then Nordeste and Sul; the two
+    // regions without sales close the list.
+    TFrm_DashVendaClienteRegiaoFMX *m = p->Frm_DashVendaClienteRegiaoFMX;
+    EXPECT_EQ(m->OrdemLista(), (QStringList{"Sudeste", "Nordeste", "Sul", "CentroOeste", "Norte"}));
+    EXPECT_EQ(m->findChild<QLabel *>(QStringLiteral("Lbl_VendasSudeste"))->text(), QStringLiteral("3 vendas"));
+    EXPECT_EQ(m->findChild<QLabel *>(QStringLiteral("Lbl_VendasSudesteValor"))->text(), QStringLiteral("R$900,00"));
+    EXPECT_EQ(m->findChild<QLabel *>(QStringLiteral("Lbl_VendasNorte"))->text(), QStringLiteral("0 Vendas"));
+    EXPECT_EQ(m->Mapa->Nome(3), QStringLiteral("69%"));
+    EXPECT_EQ(m->Mapa->Cor(3), TFrm_DashVendaClienteRegiaoFMX::CorRegiao(69.23));
+    // 3.8 % darkens by the minimum, 5.
+    EXPECT_EQ(m->Mapa->Cor(4), QColor(169, 208, 250));
+    EXPECT_EQ(m->Mapa->Nome(0), QStringLiteral("0%"));
+
+    TFrm_DashVendaTopClientesFMX *t = p->Frm_DashVendaTopClientesFMX;
+    EXPECT_EQ(t->findChild<QLabel *>(QStringLiteral("Lbl_Cliente1"))->text(), QStringLiteral("101 - SP"));
+    EXPECT_EQ(t->findChild<QLabel *>(QStringLiteral("Lbl_ValorCliente1"))->text(), QStringLiteral("R$700,00"));
+    EXPECT_EQ(t->findChild<QLabel *>(QStringLiteral("Lbl_PercentualCliente1"))->text(), QStringLiteral("53,44%"));
+    EXPECT_FALSE(t->findChild<QWidget *>(QStringLiteral("Pnl_Cliente6"))->isHidden());
+    EXPECT_TRUE(t->findChild<QWidget *>(QStringLiteral("Pnl_Cliente7"))->isHidden());
+    EXPECT_TRUE(t->Lbl_SemInformacoes->isHidden());
+
+    EXPECT_EQ(p->Frm_DashNovosClientesFMX->Lbl_TotalVendido->text(), QStringLiteral("2"));
+    EXPECT_EQ(p->Frm_DashNovosClientesFMX->Lbl_TotalVendidoAnt->text(), QStringLiteral("1"));
+    EXPECT_EQ(p->Frm_DashNovosClientesFMX->Lbl_Percentual->text(), QStringLiteral("100,0%"));
+    EXPECT_EQ(p->Frm_DashVendasClienteAtivacaoFMX->Lbl_Percentual->text(), QStringLiteral("60%"));
+    EXPECT_EQ(p->Frm_DashVendasClienteAtivacaoFMX->Pgrs_Cliente->Valor(), 60);
+    EXPECT_EQ(p->Frm_DashVendasClienteAtivacaoFMX->Lbl_Cliente->text(),
+              QStringLiteral("6 clientes compraram no mes selecionado"));
+    // Six orders to existing customers, one to a new one (14 %): two slices.
+    QPieSeries *s = p->Frm_DashVendaClientesNovosAntigosFMX->SeriePie;
+    ASSERT_EQ(s->count(), 2);
+    EXPECT_DOUBLE_EQ(s->slices()[0]->value(), 6);
+    EXPECT_DOUBLE_EQ(s->slices()[1]->value(), 1);
+    // Today's portfolio: the seven buyers' last sale is more than a year old.
+    TFrm_DashCarteiraClientesFMX *c = p->Frm_DashCarteiraClientesFMX;
+    EXPECT_DOUBLE_EQ(c->ValorSerie(2), 78);
+    EXPECT_DOUBLE_EQ(c->ValorSerie(3), 11);
+    EXPECT_DOUBLE_EQ(c->ValorSerie(4), 11);
+    EXPECT_DOUBLE_EQ(c->ValorSerie(0), 0);
+    p->Scrl_Venda->widget()->grab().save(QDir(QStringLiteral(ZELNAR_BUILD_DIR)).filePath(QStringLiteral("dashboard_clientes.png")));
+
+    // The print menu by keys: its third row prints the customers' set.
+    const TRel_Visualisador::TJanelas lAntes = TRel_Visualisador::Janelas();
+    QString lRelatorio, lEmpresa;
+    TRel_Visualisador::TJanelas j = lAntes;
+    j.Abrir = [&](const TVisualizacao &v) {
+        lRelatorio = v.Relatorio->Nome();
+        TRel_Visualisador::LiberarDataModule(v.DataModule);
+    };
+    TRel_Visualisador::SetJanelas(j);
+    QTimer::singleShot(50, [] {
+        QWidget *lMenu = QApplication::activePopupWidget();
+        ASSERT_NE(lMenu, nullptr);
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+            QTest::keyClick(lMenu, k);
+    });
+    f->Btn_Print->setFocus();
+    QTest::keyClick(f->Btn_Print, Qt::Key_Space);
+    QApplication::processEvents();
+    TRel_Visualisador::SetJanelas(lAntes);
+    EXPECT_EQ(lRelatorio, QStringLiteral("ppReportCliente"));
 }
 
 }  // namespace
