@@ -7,6 +7,7 @@
 #include "emission/TOtr_NotaFiscalEletronicaCartaCorrecao.h"
 #include "emission/TOtr_NotaFiscalNFESendEmail.h"
 #include "emission/TOtr_NotaFiscalNFESendWhatsApp.h"
+#include "mensagens/uT_EMailContas.h"
 #include "notafiscal/TOtr_NotaFiscalCancelar.h"
 
 namespace {
@@ -15,7 +16,10 @@ void EnviarEmailNota(qint32 pNotaId, const QString &pEMail)
 {
     std::unique_ptr<TOtr_NotaFiscalNFESendEmail> e(TBase::Create<TOtr_NotaFiscalNFESendEmail>(nullptr));
     e->AddNFE(pNotaId, pEMail);
-    e->Enviar();
+    // The notices after an issue, a cancellation or a reprint go only where an e-mail account is set up: an
+    // installation without one issues without a message it could do nothing about.
+    if (e->TemConta())
+        e->Enviar();
 }
 
 }  // namespace
@@ -35,6 +39,7 @@ void InstalarAvisosEmissao()
     TOtr_NotaFiscalEletronicaCartaCorrecao::EnviarEmail() = [](qint32 pNotaCorrecaoID) {
         std::unique_ptr<TOtr_NotaFiscalCorrecaoCCeSendEmail> e(TBase::Create<TOtr_NotaFiscalCorrecaoCCeSendEmail>(nullptr));
         e->AddCCE(pNotaCorrecaoID, QString());
-        e->Enviar();
+        if (e->MailID() != 0 || T_EMailContas::ContaPadraoConfigurada())
+            e->Enviar();
     };
 }

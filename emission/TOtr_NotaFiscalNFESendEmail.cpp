@@ -366,6 +366,11 @@ void TOtr_NotaFiscalNFESendEmail::AddNFE(qint32 pNotaID, const QString &pDestina
     }
 }
 
+bool TOtr_NotaFiscalNFESendEmail::TemConta() const
+{
+    return FMailID != 0 || T_EMailContas::ContaPadraoConfigurada();
+}
+
 void TOtr_NotaFiscalNFESendEmail::Enviar()
 {
     try {

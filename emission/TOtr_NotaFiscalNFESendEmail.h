@@ -43,6 +43,8 @@ public:
     void AddNFE(qint32 pNotaID, const QString &pDestinatarioEMail = QString());
     // Hands the queued messages to the background sender, then Clear (also when it raises).
     void Enviar();
+    // An account to send through: the document kind's own, or the installation's default.
+    bool TemConta() const;
     void Clear();
 
     QList<TMensagemVista> Mensagens() const { return VistaMensagens(FMensagens); }

@@ -4,6 +4,7 @@
 #include "login/uT_RecuperaSenha.h"
 #include "mensagens/uT_EmailProgress.h"
 #include "mensagens/uTOtr_EmailApiBase.h"
+#include "uT_TipoComumException.h"
 
 TAbsProgressEvent &T_EMailContas::EmailOnProgress()
 {
@@ -41,6 +42,16 @@ TEMailConfig T_EMailContas::GetConfigPadrao(const QString &pEmpresaNome)
     TEMailConfig c = T_RecuperaSenha::ContaInstalacao();
     c.Nome = pEmpresaNome;
     return c;
+}
+
+bool T_EMailContas::ContaPadraoConfigurada()
+{
+    try {
+        T_RecuperaSenha::ContaInstalacao();
+        return true;
+    } catch (const TExceptionValidacao &) {
+        return false;
+    }
 }
 
 void T_EMailContas::Enviar(qint32 pEmailID, const TMensagens &pEmails, bool pSegundoPlano, TEmailFormato pFormato)

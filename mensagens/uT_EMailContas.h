@@ -19,6 +19,8 @@ public:
     static TEMailConfig GetConfig(qint32 pEmailID);
     // The installation's default sender account under the display name pEmpresaNome.
     static TEMailConfig GetConfigPadrao(const QString &pEmpresaNome);
+    // An installation default account is set (GetConfigPadrao would find one).
+    static bool ContaPadraoConfigurada();
     // The account of pEmailID with its format overridden by pFormato; on a
     // thread of its own (no events) or here, with progress.
     static void Enviar(qint32 pEmailID, const TMensagens &pEmails, bool pSegundoPlano, TEmailFormato pFormato);

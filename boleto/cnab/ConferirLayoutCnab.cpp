@@ -59,9 +59,9 @@ QStringList ConferirLayoutCnab(const TDescricaoLayoutCnab &ALayout)
         lErros << QStringLiteral("%1: tamanho %2").arg(ALayout.Nome).arg(ALayout.Tamanho);
     for (const TDescricaoRegistroCnab &r : ALayout.Registros) {
         const QString lRegistro = QStringLiteral("%1, %2").arg(ALayout.Nome, NomeRegistroCnab(r.Tipo));
-        // A CNAB 400 detail may carry a second block of the bank's own: 444 or 710 characters.
-        const bool lTamanhoValido = r.Tamanho == ALayout.Tamanho ||
-                                    (ALayout.Tamanho == 400 && (r.Tamanho == 444 || r.Tamanho == 710)) ||
+        const bool lTamanhoValido = r.Tamanho == ALayout.Tamanho || (ALayout.Tamanho == 400 && r.Tamanho == 444) ||
+                                    (ALayout.Tamanho == 400 && r.Tipo == TTipoRegistroCnab::Detalhe1 &&
+                                     r.Tamanho == kDetalheLongoCnab400) ||
                                     (ALayout.Tamanho == 400 && r.Tipo == TTipoRegistroCnab::HeaderArquivo &&
                                      r.Tamanho == kHeaderCurtoCnab400);
         if (!lTamanhoValido)
