@@ -10,6 +10,7 @@ class TOtr_DashboardItemController : public TDashboardCarregador {
     Q_OBJECT
 public:
     using TDashboardCarregador::TDashboardCarregador;
+    ~TOtr_DashboardItemController() override { AguardarThreads(); }
 
     // A connection that cannot be opened raises; the groups not started are not left
     // loading and their tiles leave the loading state.

@@ -9,6 +9,7 @@ class TOtr_DashboardItemControllerFMX : public TDashboardCarregador {
     Q_OBJECT
 public:
     using TDashboardCarregador::TDashboardCarregador;
+    ~TOtr_DashboardItemControllerFMX() override { AguardarThreads(); }
 
     // A connection that cannot be opened raises; groups started before it go on.
     void Reload(bool pForce, TDashboardPeriodoTipo pPeriodoTipo, const QString &pPeriodo, qint32 pEmpresa) override;

@@ -18,6 +18,11 @@ TDashboardCarregador::TDashboardCarregador(QObject *pParent) : QObject(pParent) 
 
 TDashboardCarregador::~TDashboardCarregador()
 {
+    AguardarThreads();
+}
+
+void TDashboardCarregador::AguardarThreads()
+{
     while (FThreads.load() > 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(1);

@@ -53,6 +53,9 @@ protected:
     static void FecharConexao(TConexaoGrupo &c);
     void NaTelaEspera(const std::function<void()> &pFuncao);
     void Iniciar(std::function<void()> pCorpo);
+    // Waits for the running threads. A loader's own destructor calls it first: the threads call
+    // its members, which are gone by the time the base's destructor runs.
+    void AguardarThreads();
     // Reports E under the loader's class name; on the GUI thread.
     void Reportar(const std::exception &E) const;
     virtual QString NomeClasse() const = 0;
