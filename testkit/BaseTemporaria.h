@@ -79,10 +79,27 @@ protected:
         t.Commit();
         return v;
     }
+    // The user connections the server holds now (the tests' own among them).
+    int ConexoesAbertas()
+    {
+        return Valor(QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0")).AsInteger();
+    }
 
     QTemporaryDir FPasta;
     std::unique_ptr<TAbsDataBase> FBase;
 };
+
+// A statement run on a connection a loader handed over (its transaction left as found): the one row's count.
+inline int LerPelaConexao(TAbsTransaction *t, TAbsQuery *q)
+{
+    t->StartTransaction();
+    q->SQL().SetText(QStringLiteral("select count(*) from rdb$database"));
+    q->Open();
+    const int n = q->Field(0).AsInteger();
+    q->Close();
+    t->Rollback();
+    return n;
+}
 
 // A new installation's database: the schema, the reference tables and the initial rows, as the
 // program creates it. Opened with them on, as the program opens a database.

@@ -55,10 +55,7 @@ protected:
         while (c.ThreadsAtivas() > 0 || c.isLoading())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    int Conexoes()
-    {
-        return Valor(QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0")).AsInteger();
-    }
+    int Conexoes() { return ConexoesAbertas(); }
 };
 
 TEST_F(ControladorDashboard, ErroFicaNoCardEOGrupoCarregaNaThreadDaTela)

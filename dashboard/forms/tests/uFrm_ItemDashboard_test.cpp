@@ -26,12 +26,7 @@ public:
     {
         if (FFalha)
             throw TExceptionErroInterno(QStringLiteral("consulta quebrada"));
-        t->StartTransaction();
-        q->SQL().SetText(QStringLiteral("select count(*) from rdb$database"));
-        q->Open();
-        Linhas = q->Field(0).AsInteger();
-        q->Close();
-        t->Rollback();
+        Linhas = LerPelaConexao(t, q);
     }
     void onLoadComplete(TAbsTransaction *, TAbsQuery *, TDashboardPeriodoTipo) override
     {
@@ -53,10 +48,7 @@ protected:
         while (c.ThreadsAtivas() > 0 || c.isLoading())
             QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    int Conexoes()
-    {
-        return Valor(QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0")).AsInteger();
-    }
+    int Conexoes() { return ConexoesAbertas(); }
 };
 
 // The first failure of a group says so at once and stops the group; the content of
